@@ -105,9 +105,11 @@ LSTATUS Write(const RegistryWrite& write)
     HKEY created = nullptr;
     LSTATUS status = World().RegCreateKeyExW(write.Root, write.Key.c_str(), 0, nullptr, 0,
                                              KEY_SET_VALUE, nullptr, &created, nullptr);
-    if (status != ERROR_SUCCESS || write.Type == REG_NONE)
+    if (status != ERROR_SUCCESS)
         return status;
     WorldRegKey key(created);
+    if (write.Type == REG_NONE)
+        return status;
     DWORD bytes = static_cast<DWORD>((write.Data.size() + 1) * sizeof(wchar_t));
     return World().RegSetValueExW(key.Get(), write.Name, 0, write.Type,
                                   reinterpret_cast<const BYTE*>(write.Data.c_str()), bytes);

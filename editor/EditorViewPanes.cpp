@@ -68,9 +68,7 @@ void CommitScript(HWND pane, CThemeEntry* entry)
     entry->Script = std::move(text);
     if (!entry->Animation)
         return;
-    entry->Animation->ScriptSteps.clear();
-    if (entry->Script)
-        ParseFrameScript(entry->Script.get(), &entry->Animation->ScriptSteps);
+    entry->Animation->SetScript(entry->Script.get());
     entry->Animation->ResetScript();
 }
 

@@ -7,7 +7,7 @@
 #include "LibraryLoads.h"
 #include "LibraryRows.h"
 #include "ListSelection.h"
-#include "ThemeFileDeletion.h"
+#include "PreviewCache.h"
 
 #include <shlwapi.h>
 
@@ -27,37 +27,6 @@ constexpr int kTextEndGap = 16;
 constexpr int kCurrentNameChars = 1024;
 constexpr int kUiAuthorBy = 37;
 constexpr wchar_t kGroup[] = L"grpThemes";
-
-// The cache holds a preview load of the library file; one older than the
-// file (a theme replaced under its name) or one that does not load is made
-// again. A library file that does not load leaves no cache.
-bool CacheIsCurrent(const wchar_t* cache, const wchar_t* path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA cached{}, theme{};
-    return GetFileAttributesExW(cache, GetFileExInfoStandard, &cached) &&
-           GetFileAttributesExW(path, GetFileExInfoStandard, &theme) &&
-           CompareFileTime(&cached.ftLastWriteTime, &theme.ftLastWriteTime) >= 0;
-}
-
-std::unique_ptr<CTheme> LoadThroughCache(const wchar_t* path)
-{
-    wchar_t cache[MAX_PATH];
-    const bool cacheFits = PreviewCachePath(PanelThemesFolder, path, cache);
-    if (cacheFits && CacheIsCurrent(cache, path)) {
-        auto cached = std::make_unique<CTheme>();
-        if (cached->LoadContainer(cache, 1))
-            return cached;
-    }
-    auto theme = std::make_unique<CTheme>();
-    if (!theme->Load(path, 1))
-        return nullptr;
-    if (cacheFits) {
-        // The folder may have gone since start-up.
-        CreateDirectoryW((std::wstring(PanelThemesFolder) + L"\\Preview").c_str(), nullptr);
-        theme->SaveContainer(cache, 0);
-    }
-    return theme;
-}
 
 void AddThemeTexts(LMObj* row, LibraryEntry& entry)
 {
@@ -112,7 +81,7 @@ void AddLibraryRows(LMObj* container, const wchar_t* currentName)
             continue;
         // A theme that does not load keeps its list title.
         std::unique_ptr<CTheme> theme =
-            LoadListedTheme(entry.Path, [&] { return LoadThroughCache(entry.Path); });
+            LoadListedTheme(entry.Path, [&] { return LoadPreviewThroughCache(PanelThemesFolder, entry.Path); });
         if (theme)
             TakeThemeTexts(*theme, &entry);
         const int n = static_cast<int>(Library.Themes.size()) + 1;

@@ -28,6 +28,11 @@ void CThemeEntry::CopyFrom(const CThemeEntry& source)
     }
 }
 
+void CThemeEntry::AdoptScript(HeapText script)
+{
+    Script = LMScriptWithinLimits(script.get()) ? std::move(script) : nullptr;
+}
+
 void CThemeEntry::SetUpAnimation(std::unique_ptr<LMBitmap> bitmap, const wchar_t* stateName,
     int frameFlags, bool parseScript, int hitMode)
 {
@@ -35,7 +40,7 @@ void CThemeEntry::SetUpAnimation(std::unique_ptr<LMBitmap> bitmap, const wchar_t
     bitmap.release(); // the state holds the one reference now
     Animation->SetFrames(Frames, Interval, frameFlags);
     if (parseScript && Script)
-        ParseFrameScript(Script.get(), &Animation->ScriptSteps);
+        Animation->SetScript(Script.get());
     Animation->SetHitMode(hitMode);
     // Negated in unsigned arithmetic: a hot spot of INT32_MIN must not overflow.
     Animation->OffsetX = static_cast<int32_t>(0u - static_cast<uint32_t>(HotSpotX));

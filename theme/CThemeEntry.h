@@ -30,6 +30,10 @@ public:
     // SectionName and the fields of the derived classes stay.
     void CopyFrom(const CThemeEntry& source);
 
+    // Takes a script read from a file; one past the frame-script limits is
+    // dropped, so the entry plays as a plain strip.
+    void AdoptScript(HeapText script);
+
     // The common last steps of every loader: the bitmap becomes Animation, a
     // state of the given name with this entry's frames, interval and script
     // (when parseScript), the hit mode, and minus the hot spot as offset.

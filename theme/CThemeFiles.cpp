@@ -9,13 +9,33 @@
 #include "ThemeFileNames.h"
 #include "ThemeMessages.h"
 
-int CTheme::Load(const wchar_t* path, int preview)
+namespace {
+
+int LoadByExtension(CTheme& theme, const wchar_t* path, int preview)
 {
     if (PathHasExtension(path, kArchiveExtension))
-        return LoadZipTheme(path, preview);
+        return theme.LoadZipTheme(path, preview);
     if (PathHasExtension(path, kContainerExtension))
-        return LoadContainer(path, preview);
+        return theme.LoadContainer(path, preview);
     return 0;
+}
+
+}  // namespace
+
+// The image loaders show a box per damaged image, naming a file inside a
+// temporary folder: one box names the theme file the user chose instead.
+int CTheme::Load(const wchar_t* path, int preview)
+{
+    int result = 0;
+    int errors = 0;
+    {
+        LMQuietErrors quiet(false);
+        result = LoadByExtension(*this, path, preview);
+        errors = quiet.Count();
+    }
+    if (errors > 0)
+        LMReadErrorBox(path);
+    return result;
 }
 
 int CTheme::Save(const wchar_t* path, int compress)

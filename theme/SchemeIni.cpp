@@ -57,7 +57,8 @@ std::wstring FolderOf(const wchar_t* path)
 }
 
 // "<section>.png" beside the ini file, else "<section>.bmp", whose lower half
-// is its alpha mask when perPixel is 1.
+// is its alpha mask when perPixel is 1. Drawn through the shared DCs, like
+// every theme bitmap.
 std::unique_ptr<LMBitmap> LoadSectionImage(
     const wchar_t* section, const wchar_t* iniPath, int32_t perPixel)
 {
@@ -65,12 +66,12 @@ std::unique_ptr<LMBitmap> LoadSectionImage(
     std::wstring png = stem + L".png";
     std::wstring bmp = stem + L".bmp";
     if (!IsExistingFile(png) && IsExistingFile(bmp)) {
-        auto image = std::make_unique<LMBitmap>(bmp.c_str(), LMBitmapColorKeyed);
+        auto image = std::make_unique<LMBitmap>(bmp.c_str(), LMBitmapColorKeyed | LMBitmapSharedDC);
         if (perPixel == 1)
             image->ApplyAlphaMask();
         return image;
     }
-    return std::make_unique<LMBitmap>(png.c_str(), 0);
+    return std::make_unique<LMBitmap>(png.c_str(), LMBitmapSharedDC);
 }
 
 // Every line after the first one that begins with "[Description]", joined
@@ -139,7 +140,7 @@ int CThemeCursor::LoadFromIni(
     // Kept even when not played, so a later save as ".Trivane" carries it.
     std::wstring script = SectionLines(std::wstring(section) + L"_Script", iniPath, bufferChars);
     if (!script.empty())
-        Script = DuplicateText(script.c_str());
+        AdoptScript(DuplicateText(script.c_str()));
     std::unique_ptr<LMBitmap> image = LoadSectionImage(section, iniPath, perPixel);
     // More frames than pixel columns would leave frames without width.
     if (!image->HasPixels() || Frames > image->Width)

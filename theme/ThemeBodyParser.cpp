@@ -3,6 +3,7 @@
 // that does not fit ends the record loop with the entries read so far.
 
 #include "ByteReader.h"
+#include "LMFrameScript.h"
 #include "ThemeContainer.h"
 
 #include <cstdio>
@@ -25,7 +26,25 @@ struct BodyParser {
     int EffectsMet = 0;
     int TrailsMet = 0;
     int SoundsMet = 0;
+    uint32_t RecordsMet = 0;
 };
+
+// The states some program asks a cursor for: normal and the three presses.
+bool IsAskedForState(uint32_t state)
+{
+    return state == kCursorStateNormal || state == kCursorStateLeftDown
+        || state == kCursorStateMiddleDown || state == kCursorStateRightDown;
+}
+
+// Only the first record of a role and state is kept: it is the one every
+// lookup finds, and the rest would cost a bitmap each for nothing.
+bool WantsCursor(const BodyParser& parser, const CursorRecord& fields)
+{
+    if (fields.Role >= static_cast<uint32_t>(kCursorRoleCount) || !IsAskedForState(fields.State))
+        return false;
+    return !parser.Theme->FindCursor(static_cast<int32_t>(fields.Role),
+        static_cast<int32_t>(fields.State), kThemeCursorGroup);
+}
 
 // floor(byteCount / 2) UTF-16LE characters, the last one forced to NUL.
 HeapText TextFromBytes(const uint8_t* bytes, uint64_t byteCount)
@@ -103,7 +122,10 @@ std::unique_ptr<LMBitmap> ReadPixels(
     const uint8_t* pixels = record.BytesAt(image.PixelsOffset, image.PixelsSize);
     if (!pixels)
         return nullptr;
-    int flags = LMBitmapHasAlpha | (parser.Header.Premultiplied ? LMBitmapPremultiplied : 0);
+    // Theme bitmaps draw through the toolkit's shared DCs: a DC each would
+    // cost a GDI object per record.
+    int flags = LMBitmapHasAlpha | LMBitmapSharedDC
+        | (parser.Header.Premultiplied ? LMBitmapPremultiplied : 0);
     auto bitmap = std::make_unique<LMBitmap>(
         static_cast<int>(image.Width), static_cast<int>(image.Height), flags);
     if (!bitmap->HasPixels())
@@ -121,9 +143,11 @@ void ReadImage(const BodyParser& parser, CThemeEntry& entry, const ImageFields& 
     uint32_t headSize, const ByteReader& record, const wchar_t* stateName)
 {
     uint64_t scriptBytes = image.ScriptSize & ~1u;
-    if (scriptBytes != 0 && image.ScriptOffset >= headSize) {
+    // The text's NUL may come on top of the longest script played.
+    bool playable = scriptBytes / 2 <= kLMMaxScriptChars + 1;
+    if (scriptBytes != 0 && playable && image.ScriptOffset >= headSize) {
         if (const uint8_t* script = record.BytesAt(image.ScriptOffset, scriptBytes))
-            entry.Script = TextFromBytes(script, scriptBytes);
+            entry.AdoptScript(TextFromBytes(script, scriptBytes));
     }
     if (image.PixelsSize == 0)
         return;
@@ -137,6 +161,8 @@ RecordStep ReadCursor(BodyParser& parser, const ThemeRecordHead& head, const Byt
         CursorRecord fields {};
         if (!record.WordsAt(0, &fields))
             return RecordStep::End;
+        if (!WantsCursor(parser, fields))
+            return RecordStep::Next;
         auto cursor = std::make_unique<CThemeCursor>();
         cursor->Role = static_cast<int32_t>(fields.Role);
         cursor->State = static_cast<int32_t>(fields.State);
@@ -168,13 +194,13 @@ RecordStep ReadEffect(BodyParser& parser, const ThemeRecordHead& head, const Byt
         EffectRecord fields {};
         if (!record.WordsAt(0, &fields))
             return RecordStep::End;
-        if (!(parser.Preview && parser.EffectsMet > 0)) {
+        bool free = fields.Slot < kMouseEventCount && !parser.Theme->GetEffect(static_cast<int>(fields.Slot));
+        if (free && !(parser.Preview && parser.EffectsMet > 0)) {
             auto effect = std::make_unique<CThemeEffect>();
             effect->Slot = static_cast<int32_t>(fields.Slot);
             FillEntry(*effect, fields.Image);
             ReadImage(parser, *effect, fields.Image, sizeof(EffectRecord), record, L"Default");
-            if (fields.Slot < kMouseEventCount)
-                parser.Theme->SetEffect(static_cast<int>(fields.Slot), std::move(effect));
+            parser.Theme->SetEffect(static_cast<int>(fields.Slot), std::move(effect));
         }
     }
     parser.KindsMet |= ThemeHasEffects;
@@ -203,7 +229,8 @@ RecordStep ReadTrail(BodyParser& parser, const ThemeRecordHead& head, const Byte
         TrailRecord fields {};
         if (!ReadTrailFields(record, current, &fields))
             return RecordStep::End;
-        if (!(parser.Preview && parser.TrailsMet > 0)) {
+        bool free = fields.Slot < kTrailSlotCount && !parser.Theme->GetTrail(static_cast<int>(fields.Slot));
+        if (free && !(parser.Preview && parser.TrailsMet > 0)) {
             auto trail = std::make_unique<CThemeTrail>();
             trail->Slot = static_cast<int32_t>(fields.Slot);
             if (current && fields.TrailsPerSecond != 0)
@@ -211,8 +238,7 @@ RecordStep ReadTrail(BodyParser& parser, const ThemeRecordHead& head, const Byte
             FillEntry(*trail, fields.Image);
             uint32_t headSize = current ? sizeof(TrailRecord) : kOldTrailRecordHeadSize;
             ReadImage(parser, *trail, fields.Image, headSize, record, L"Default");
-            if (fields.Slot < kTrailSlotCount)
-                parser.Theme->SetTrail(static_cast<int>(fields.Slot), std::move(trail));
+            parser.Theme->SetTrail(static_cast<int>(fields.Slot), std::move(trail));
         }
     } else {
         parser.Theme->WarnUnsupported();
@@ -231,8 +257,9 @@ RecordStep ReadSound(BodyParser& parser, const ThemeRecordHead& head, const Byte
         const uint8_t* data = fields.DataOffset >= sizeof(SoundRecord)
             ? record.BytesAt(fields.DataOffset, fields.DataSize)
             : nullptr;
-        bool wanted = !(parser.Preview && parser.SoundsMet > 0);
-        if (wanted && data && fields.DataSize != 0 && fields.Slot < kMouseEventCount) {
+        bool free = fields.Slot < kMouseEventCount && !parser.Theme->Sounds[fields.Slot];
+        bool wanted = free && !(parser.Preview && parser.SoundsMet > 0);
+        if (wanted && data && fields.DataSize != 0) {
             auto sound = std::make_unique<CThemeSound>();
             if (sound->Assign(data, fields.DataSize))
                 parser.Theme->Sounds[fields.Slot] = std::move(sound);
@@ -269,6 +296,10 @@ void ReadRecords(BodyParser& parser)
         if (!headBytes || !ByteReader(headBytes, sizeof(head)).WordsAt(0, &head)
             || head.TotalSize < sizeof(ThemeRecordHead))
             break;
+        if (++parser.RecordsMet > kMaxThemeRecords) {
+            parser.Broken = true;
+            break;
+        }
         const uint8_t* recordBytes = BodyBytes(parser, position, head.TotalSize);
         if (!recordBytes)
             break;

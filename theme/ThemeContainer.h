@@ -42,3 +42,7 @@ int ParseThemeBodyFrom(
 // The header and body that SaveContainer writes (CompressedSize still 0);
 // false when the body would be too large to read back or memory runs out.
 bool BuildThemeFile(const CTheme& theme, ThemeFileHeader* header, std::vector<uint8_t>* body);
+
+// The whole file SaveContainer writes, the body compressed when asked; false
+// when it cannot be made.
+bool BuildContainerFile(const CTheme& theme, int compress, std::vector<uint8_t>* file);

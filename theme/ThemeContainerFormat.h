@@ -21,6 +21,9 @@ constexpr const char* kThemeFileNotice = "Trivane pointer theme file";
 // Limits on untrusted sizes; zlib never expands more than about 1032:1.
 constexpr uint64_t kMaxThemeBodySize = 256u * 1024 * 1024;
 constexpr uint64_t kMaxInflateRatio = 1032;
+// A theme holds at most 20 x 4 cursors, 9 effects, 3 trails and 9 sounds;
+// a body of more records than this is not a theme anyone made.
+constexpr uint32_t kMaxThemeRecords = 1024;
 
 struct ThemeTextSpan {
     uint32_t Offset;

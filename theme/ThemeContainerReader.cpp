@@ -159,7 +159,11 @@ int CTheme::LoadContainer(const wchar_t* path, int preview)
             if (!container.Body->ReachWhole())
                 return 0;
             container.File.Reset();
-            ParseThemeBodyFrom(this, container.Header, *container.Body, preview);
+            // A body of too many records is refused; nothing of it stays.
+            if (!ParseThemeBodyFrom(this, container.Header, *container.Body, preview)) {
+                Clear();
+                return 0;
+            }
         }
         if (!Name || Name[0] == L'\0')
             Name = DuplicateText(FileTitleOf(FilePath).c_str());

@@ -7,7 +7,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cwchar>
 #include <initializer_list>
 #include <new>
@@ -260,28 +262,39 @@ bool BuildThemeFile(const CTheme& theme, ThemeFileHeader* header, std::vector<ui
     }
 }
 
-int CTheme::SaveContainer(const wchar_t* path, int compress)
+bool BuildContainerFile(const CTheme& theme, int compress, std::vector<uint8_t>* file)
 {
     ThemeFileHeader header {};
     std::vector<uint8_t> body;
-    if (!BuildThemeFile(*this, &header, &body))
-        return 0;
-    ByteBuffer packed;
-    const uint8_t* bodyOut = body.data();
-    size_t bodyOutSize = body.size();
-    if (compress) {
-        uLongf length = compressBound(static_cast<uLong>(body.size()));
-        if (!packed.Allocate(length)
-            || compress2(packed.Data.get(), &length, body.data(), static_cast<uLong>(body.size()),
-                   kCompressionLevel)
+    if (!BuildThemeFile(theme, &header, &body))
+        return false;
+    try {
+        uLongf length = compress ? compressBound(static_cast<uLong>(body.size())) : 0;
+        file->assign(sizeof(ThemeFileHeader) + (compress ? length : body.size()), 0);
+        uint8_t* bodyOut = file->data() + sizeof(ThemeFileHeader);
+        if (!compress) {
+            std::copy(body.begin(), body.end(), bodyOut);
+        } else {
+            if (compress2(bodyOut, &length, body.data(), static_cast<uLong>(body.size()),
+                    kCompressionLevel)
                 != Z_OK)
-            return 0;
-        header.CompressedSize = static_cast<uint32_t>(length);
-        bodyOut = packed.Data.get();
-        bodyOutSize = length;
+                return false;
+            header.CompressedSize = static_cast<uint32_t>(length);
+            file->resize(sizeof(ThemeFileHeader) + length);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     uint8_t headerBytes[sizeof(ThemeFileHeader)];
     WriteThemeFileHeader(header, headerBytes);
-    return WriteFileReplacing(
-        path, { { headerBytes, sizeof(headerBytes) }, { bodyOut, bodyOutSize } });
+    std::copy(std::begin(headerBytes), std::end(headerBytes), file->begin());
+    return true;
+}
+
+int CTheme::SaveContainer(const wchar_t* path, int compress)
+{
+    std::vector<uint8_t> file;
+    if (!BuildContainerFile(*this, compress, &file))
+        return 0;
+    return WriteFileReplacing(path, { { file.data(), file.size() } });
 }

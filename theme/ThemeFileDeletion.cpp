@@ -1,6 +1,7 @@
 #include "ThemeFileDeletion.h"
 
 #include "LMMessageBox.h"
+#include "PreviewCache.h"
 
 #include <shlwapi.h>
 
@@ -44,19 +45,5 @@ bool DeleteThemeFileOrSayWhy(HWND owner, const wchar_t* path, const wchar_t* cap
         }
     }
     DeletePreviewCache(path);
-    return true;
-}
-
-bool PreviewCachePath(const wchar_t* themesFolder, const wchar_t* path, wchar_t* buffer)
-{
-    buffer[0] = L'\0';
-    if (!themesFolder || !path || themesFolder[0] == L'\0')
-        return false;
-    const std::wstring cache
-        = std::wstring(themesFolder) + L"\\Preview\\" + PathFindFileNameW(path);
-    if (cache.size() >= MAX_PATH)
-        return false;
-    cache.copy(buffer, cache.size());
-    buffer[cache.size()] = L'\0';
     return true;
 }

@@ -7,8 +7,3 @@
 
 // True when the file is gone.
 bool DeleteThemeFileOrSayWhy(HWND owner, const wchar_t* path, const wchar_t* caption);
-
-// The preview cache of a theme file of the Themes folder, "<themes
-// folder>\Preview\<file name>", in a 260-character buffer; false (and an
-// empty buffer) when it does not fit or a part is missing.
-bool PreviewCachePath(const wchar_t* themesFolder, const wchar_t* path, wchar_t* buffer);

@@ -44,10 +44,15 @@ const wchar_t* SkipSeparator(const wchar_t* position)
     return position + 1;
 }
 
-size_t CountSteps(const wchar_t* text)
+// Steps of the text, counted no further than `limit` characters; 0 when the
+// text is longer.
+size_t CountSteps(const wchar_t* text, size_t limit)
 {
     size_t steps = 1;
-    for (const wchar_t* p = text; *p;) {
+    const wchar_t* p = text;
+    while (*p) {
+        if (static_cast<size_t>(p - text) >= limit)
+            return 0;
         if (IsSeparator(*p)) {
             ++steps;
             p = SkipSeparator(p);
@@ -117,13 +122,21 @@ const wchar_t* SkipToToken(const wchar_t* position)
     return position;
 }
 
+bool LMScriptWithinLimits(const wchar_t* text)
+{
+    if (!text)
+        return true;
+    size_t steps = CountSteps(text, kLMMaxScriptChars);
+    return steps != 0 && steps <= kLMMaxScriptSteps;
+}
+
 int ParseFrameScript(const wchar_t* text, std::vector<LMFrameScriptStep>* steps)
 {
     steps->clear();
-    if (!text || !*text)
+    if (!text || !*text || !LMScriptWithinLimits(text))
         return 0;
     try {
-        steps->resize(CountSteps(text));
+        steps->resize(CountSteps(text, kLMMaxScriptChars));
     } catch (const std::bad_alloc&) {
         return 0;
     } catch (const std::length_error&) {

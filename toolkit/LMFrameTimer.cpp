@@ -101,8 +101,13 @@ int LMFrameTimer::Tick(DWORD nowMs)
     return 1;
 }
 
+// An exception cannot unwind through DispatchMessage on i686: one that an
+// update raises (an allocation, say) ends this tick only.
 void CALLBACK LMFrameTimerProc(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (LMScheduler)
-        LMScheduler->Tick();
+    try {
+        if (LMScheduler)
+            LMScheduler->Tick();
+    } catch (...) {
+    }
 }

@@ -1,5 +1,7 @@
 #include "LMMessageBox.h"
 
+#include <shlwapi.h>
+
 #include <utility>
 
 namespace {
@@ -38,12 +40,20 @@ int LMErrorBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT typ
     return LMMessageBox(owner, text, caption, type);
 }
 
-int LMNoticeBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)
+int LMReadErrorBox(const wchar_t* path)
 {
-    return t_quiet ? 0 : LMMessageBox(owner, text, caption, type);
+    wchar_t text[512];
+    wnsprintfW(text, ARRAYSIZE(text), L"Error reading '%s' (12)", path);
+    return LMErrorBox(nullptr, text, L"Error", MB_ICONWARNING);
 }
 
-LMQuietErrors::LMQuietErrors() : outer_(t_quiet)
+int LMNoticeBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)
+{
+    return t_quiet && t_quiet->holdsNotices_ ? 0 : LMMessageBox(owner, text, caption, type);
+}
+
+LMQuietErrors::LMQuietErrors(bool holdNotices)
+    : outer_(t_quiet), holdsNotices_(holdNotices || (outer_ && outer_->holdsNotices_))
 {
     t_quiet = this;
 }

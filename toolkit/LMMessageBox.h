@@ -24,15 +24,19 @@ void LMSetDefaultBoxOwner(HWND owner);
 // lives on this thread it is not shown but counted (0 is returned).
 int LMErrorBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 
+// The error box about a file: "Error reading '<path>' (12)".
+int LMReadErrorBox(const wchar_t* path);
+
 // A box that only informs about a file that was read (it uses features this
 // version does not support): held back, and not counted, in such a scope.
 int LMNoticeBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 
 // Holds back the error boxes of the loads it encloses, so that a caller
-// reading many files can say once what failed.
+// reading many files can say once what failed. The notice boxes are held
+// back too, unless holdNotices is false and no outer scope holds them.
 class LMQuietErrors {
 public:
-    LMQuietErrors();
+    explicit LMQuietErrors(bool holdNotices = true);
     ~LMQuietErrors();
     LMQuietErrors(const LMQuietErrors&) = delete;
     LMQuietErrors& operator=(const LMQuietErrors&) = delete;
@@ -42,6 +46,8 @@ public:
 
 private:
     friend int LMErrorBox(HWND, const wchar_t*, const wchar_t*, UINT);
+    friend int LMNoticeBox(HWND, const wchar_t*, const wchar_t*, UINT);
     LMQuietErrors* outer_;
+    bool holdsNotices_;
     int count_ = 0;
 };

@@ -142,9 +142,7 @@ HBITMAP DecodePng(PngDecode* decode)
 
 HBITMAP ShowPngError(const wchar_t* path)
 {
-    wchar_t text[512];
-    wnsprintfW(text, ARRAYSIZE(text), L"Error reading '%s' (12)", path);
-    LMErrorBox(nullptr, text, L"Error", MB_ICONWARNING);
+    LMReadErrorBox(path);
     return nullptr;
 }
 

@@ -11,7 +11,15 @@ struct ScriptWalk {
     LMScriptBlockMarks& marks;
     const std::vector<int32_t>& matches;
     LMScriptPosition& at;
+    LMScriptJournal* journal;
 };
+
+// Notes the old pass counter and mark of a "repeat" before the walk changes them.
+void Remember(ScriptWalk& walk, int32_t index)
+{
+    if (walk.journal)
+        walk.journal->push_back({ index, walk.steps[index].PassCounter, walk.marks[index] });
+}
 
 int32_t ToFrameIndex(int64_t frame)
 {
@@ -46,6 +54,7 @@ int32_t PlayStep(const LMFrameScriptStep& step, LMScriptPosition& at)
 
 void EnterBlock(ScriptWalk& walk, int32_t index)
 {
+    Remember(walk, index);
     walk.steps[index].PassCounter = 0;
     walk.marks[index] = walk.at.FramesShown;
     walk.at.Cursor = index + 1;
@@ -64,6 +73,7 @@ void EndBlock(ScriptWalk& walk, int32_t index)
     bool showedFrame = walk.marks[open] != walk.at.FramesShown;
     uint32_t passes = static_cast<uint32_t>(repeat.PassCounter);
     if (showedFrame && passes < static_cast<uint32_t>(repeat.RepeatCount) - 1u) {
+        Remember(walk, open);
         repeat.PassCounter = static_cast<int32_t>(passes + 1u);
         walk.marks[open] = walk.at.FramesShown;
         walk.at.Cursor = open + 1;
@@ -88,11 +98,11 @@ void LMMatchRepeatBlocks(const std::vector<LMFrameScriptStep>& steps, std::vecto
 
 int32_t LMNextScriptFrame(std::vector<LMFrameScriptStep>& steps, LMScriptBlockMarks& marks,
     const std::vector<int32_t>& matches, LMScriptPosition& position, int32_t* delay,
-    int32_t* visits)
+    int32_t* visits, LMScriptJournal* journal)
 {
     if (marks.size() != steps.size())
         marks.resize(steps.size(), position.FramesShown);
-    ScriptWalk walk { steps, marks, matches, position };
+    ScriptWalk walk { steps, marks, matches, position, journal };
     const int32_t count = static_cast<int32_t>(steps.size());
     for (;;) {
         int32_t index = position.Cursor;
@@ -114,4 +124,14 @@ int32_t LMNextScriptFrame(std::vector<LMFrameScriptStep>& steps, LMScriptBlockMa
             }
         }
     }
+}
+
+void LMUndoScriptWalk(
+    std::vector<LMFrameScriptStep>& steps, LMScriptBlockMarks& marks, LMScriptJournal& journal)
+{
+    for (auto change = journal.rbegin(); change != journal.rend(); ++change) {
+        steps[change->Index].PassCounter = change->PassCounter;
+        marks[change->Index] = change->Mark;
+    }
+    journal.clear();
 }

@@ -24,10 +24,24 @@ using LMScriptBlockMarks = std::vector<uint64_t>;
 void LMMatchRepeatBlocks(
     const std::vector<LMFrameScriptStep>& steps, std::vector<int32_t>* matches);
 
+// What a walk changed in the table and the marks, so a look-ahead can put it
+// back without copying the whole table.
+struct LMScriptChange {
+    int32_t Index;
+    int32_t PassCounter;
+    uint64_t Mark;
+};
+using LMScriptJournal = std::vector<LMScriptChange>;
+
 // Walks from the position to the next frame and returns its index (>= 0), or
 // -1 when the walk reaches the end of the table. Pass counters of "repeat"
-// steps and the marks change as the walk goes. When given, *delay takes the
-// interval of each play step passed. *visits grows by the steps visited.
+// steps and the marks change as the walk goes; when given, *journal takes
+// their old values first. When given, *delay takes the interval of each play
+// step passed. *visits grows by the steps visited.
 int32_t LMNextScriptFrame(std::vector<LMFrameScriptStep>& steps, LMScriptBlockMarks& marks,
     const std::vector<int32_t>& matches, LMScriptPosition& position, int32_t* delay,
-    int32_t* visits);
+    int32_t* visits, LMScriptJournal* journal = nullptr);
+
+// Puts back, newest first, what a journalled walk changed; empties the journal.
+void LMUndoScriptWalk(
+    std::vector<LMFrameScriptStep>& steps, LMScriptBlockMarks& marks, LMScriptJournal& journal);

@@ -49,6 +49,7 @@ LMVisualState::LMVisualState(const wchar_t* name, const LMVisualState& source)
     FrameInterval = source.FrameInterval;
     for (LMFrameScriptStep& step : ScriptSteps)
         step.PassCounter = 0;
+    LMMatchRepeatBlocks(ScriptSteps, &blockMatches_);
     ResetScript();
 }
 
@@ -170,10 +171,26 @@ void LMVisualState::ResetScript()
     Finished = 0;
 }
 
+int LMVisualState::SetScript(const wchar_t* text)
+{
+    int count = ParseFrameScript(text, &ScriptSteps);
+    LMMatchRepeatBlocks(ScriptSteps, &blockMatches_);
+    blockMarks_.assign(ScriptSteps.size(), framesShown_);
+    return count;
+}
+
+void LMVisualState::MatchBlocksIfStale()
+{
+    if (blockMatches_.size() != ScriptSteps.size())
+        LMMatchRepeatBlocks(ScriptSteps, &blockMatches_);
+    if (blockMarks_.size() != ScriptSteps.size())
+        blockMarks_.assign(ScriptSteps.size(), framesShown_);
+}
+
 int LMVisualState::ScriptStep()
 {
     LastStepVisits = 0;
-    LMMatchRepeatBlocks(ScriptSteps, &blockMatches_);
+    MatchBlocksIfStale();
     LMScriptPosition position { ScriptCursor, StepCounter, framesShown_ };
     int32_t frame = LMNextScriptFrame(
         ScriptSteps, blockMarks_, blockMatches_, position, &ScriptDelay, &LastStepVisits);
@@ -191,9 +208,9 @@ int LMVisualState::ScriptStep()
 
 int LMVisualState::LookAhead()
 {
-    lookAheadSteps_ = ScriptSteps;
-    lookAheadMarks_ = blockMarks_;
     LMScriptPosition position { ScriptCursor, StepCounter, framesShown_ };
-    return LMNextScriptFrame(
-        lookAheadSteps_, lookAheadMarks_, blockMatches_, position, nullptr, &LastStepVisits);
+    int frame = LMNextScriptFrame(ScriptSteps, blockMarks_, blockMatches_, position, nullptr,
+        &LastStepVisits, &lookAheadJournal_);
+    LMUndoScriptWalk(ScriptSteps, blockMarks_, lookAheadJournal_);
+    return frame;
 }

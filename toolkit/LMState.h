@@ -69,6 +69,9 @@ public:
     // 0 no change, 1 a new frame, 2 the animation ended.
     int Advance(bool changePending, DWORD nowMs);
     void ResetScript();
+    // Parses the script into ScriptSteps and matches its repeat blocks once;
+    // a script past the limits leaves no steps (a plain strip).
+    int SetScript(const wchar_t* text);
     // The real step: moves the state's own script position; frame index or -1.
     int ScriptStep();
     bool HasScript() const { return !ScriptSteps.empty(); }
@@ -110,12 +113,13 @@ protected:
 private:
     int AdvanceScript(bool changePending, DWORD nowMs);
     int AdvanceFrames(bool changePending);
-    // The frame after the current one, walked on copies; changes no state.
+    // The frame after the current one; what the walk changed is put back.
     int LookAhead();
+    // Matches repeat blocks when ScriptSteps was filled without SetScript.
+    void MatchBlocksIfStale();
 
     uint64_t framesShown_ = 0;
     LMScriptBlockMarks blockMarks_;
     std::vector<int32_t> blockMatches_;
-    std::vector<LMFrameScriptStep> lookAheadSteps_;
-    LMScriptBlockMarks lookAheadMarks_;
+    LMScriptJournal lookAheadJournal_;
 };

@@ -46,6 +46,8 @@ public:
     LRESULT SendResult = 1;
     Failure Fail;
     std::vector<std::string> Log;
+    int KeysOpened = 0;
+    int KeysClosed = 0;
 
     BOOL GetVersionExW(OSVERSIONINFOW* version) override
     {
@@ -80,16 +82,25 @@ public:
     {
         Log.push_back("open");
         LSTATUS status = Fails("open", root, key);
-        return status ? status : EngineWorld::RegOpenKeyExW(root, key, options, access, opened);
+        status = status ? status : EngineWorld::RegOpenKeyExW(root, key, options, access, opened);
+        KeysOpened += status == ERROR_SUCCESS;
+        return status;
     }
     LSTATUS RegCreateKeyExW(HKEY root, const wchar_t* key, DWORD reserved, wchar_t* className,
                             DWORD options, REGSAM access, SECURITY_ATTRIBUTES* security,
                             HKEY* created, DWORD* disposition) override
     {
         LSTATUS status = Fails("create", root, key);
-        return status ? status
-                      : EngineWorld::RegCreateKeyExW(root, key, reserved, className, options,
-                                                     access, security, created, disposition);
+        status = status ? status
+                        : EngineWorld::RegCreateKeyExW(root, key, reserved, className, options,
+                                                       access, security, created, disposition);
+        KeysOpened += status == ERROR_SUCCESS;
+        return status;
+    }
+    LSTATUS RegCloseKey(HKEY key) override
+    {
+        ++KeysClosed;
+        return EngineWorld::RegCloseKey(key);
     }
     LSTATUS RegDeleteKeyW(HKEY root, const wchar_t* key) override
     {
@@ -417,3 +428,14 @@ TEST_F(RegistrationTest, VersionsAndFailuresChangeOnlyWhatTheyExplain)
 }
 
 }  // namespace
+
+// Keys created without a value were once left open: 11 handles a call.
+// Wine counts no handles of a process, so the world counts the keys.
+TEST_F(RegistrationTest, RegisteringLeavesNoKeyHandleOpen)
+{
+    Scene scene(world_);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(S_OK, scene.Register());
+    EXPECT_GT(world_.KeysOpened, 100);
+    EXPECT_EQ(world_.KeysOpened, world_.KeysClosed);
+}

@@ -29,7 +29,7 @@ TEST_F(EditorPaneTest, PanesShowTheirItemAndStoreEachBoxAsTheyWriteIt)
     effect->HotSpotX = document->FindCursor(5, 1)->HotSpotX = -3;
     effect->Reverse = 1;
     ReplaceStringDup(&effect->Script, L"repeat 2;1-3,40;end repeat");
-    ParseFrameScript(effect->Script.get(), &effect->Animation->ScriptSteps);
+    effect->Animation->SetScript(effect->Script.get());
     view_->ShowCursorPane(5, 1);
     view_->ShowEffectPane(4);
     view_->ShowTrailPane(1);

@@ -84,13 +84,14 @@ TEST_F(PointerTest, TheDefaultShadowGrowsACursorRightAndDown)
     EXPECT_EQ(12, state->InsetBottom);
 }
 
-TEST_F(PointerTest, OnlyTheFirstNormalAndLeftPressedCursorsGetAShadow)
+TEST_F(PointerTest, OnlyNormalAndLeftPressedCursorsGetAShadow)
 {
-    // The second 0-1 is never found by role and state, so it keeps its size.
+    // The second 0-1 is never found by role and state, so it is not loaded.
     ASSERT_TRUE(SaveTestTheme(path_, {{0, 1}, {0, 2}, {0, 4}, {0, 6}, {0, 1}}));
     ASSERT_EQ(1, pointer_->LoadThemeFrom(path_.c_str()));
-    const int expected[] = {44, 44, 32, 32, 32};
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(4, CurrentTheme->CursorCount());
+    const int expected[] = {44, 44, 32, 32};
+    for (int i = 0; i < 4; ++i) {
         CThemeCursor* cursor = CurrentTheme->GetCursorAt(i);
         SCOPED_TRACE(testing::Message() << "cursor " << i << " state " << cursor->State);
         ASSERT_NE(nullptr, cursor->Animation);

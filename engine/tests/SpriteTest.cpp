@@ -61,7 +61,7 @@ protected:
         state->SetSize(16, 16);
         state->SetFrames(3, 50, 0);
         if (script)
-            ParseFrameScript(script, &state->ScriptSteps);
+            state->SetScript(script);
         return state;
     }
 

@@ -2,7 +2,7 @@
 // file filter and the preview cache's name.
 
 #include "LibraryLayout.h"
-#include "ThemeFileDeletion.h"
+#include "PreviewCache.h"
 
 #include <gtest/gtest.h>
 

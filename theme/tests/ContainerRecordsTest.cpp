@@ -1,6 +1,7 @@
 #include "ContainerBytes.h"
 #include "MessageBoxRecorder.h"
 #include "PreviewEquivalence.h"
+#include "ThemeContainerFormat.h"
 #include "ThemeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,12 +151,48 @@ TEST_F(ContainerRecords, OutOfRangeSlotsAreDroppedButCounted)
         EXPECT_EQ(nullptr, theme.GetSound(slot));
 }
 
-TEST_F(ContainerRecords, ALaterRecordOfASlotReplacesTheEarlier)
+// A hostile body repeats records; each role and state, and each slot, keeps
+// only its first record, and roles and states no program asks for are skipped.
+TEST_F(ContainerRecords, OnlyTheFirstRecordOfARoleStateOrSlotIsKept)
 {
+    auto cursor = [](uint32_t role, uint32_t state, uint32_t interval) {
+        ImageRecordPlan plan = Image(2, role, interval);
+        plan.State = state;
+        return ImageRecord(plan);
+    };
     CTheme theme;
-    ASSERT_EQ(1, LoadRecords(&theme, { Effect(2, 40), Effect(2, 90) }));
-    ASSERT_NE(nullptr, theme.GetEffect(2));
-    EXPECT_EQ(90, theme.GetEffect(2)->Interval);
+    ASSERT_EQ(1,
+        LoadRecords(&theme,
+            { cursor(3, 1, 40), cursor(3, 1, 90), cursor(3, 6, 40), cursor(3, 6, 90),
+                cursor(20, 1, 40), cursor(3, 3, 40), Effect(2, 40), Effect(2, 90),
+                ImageRecord(Image(8, 1, 40)), ImageRecord(Image(8, 1, 90)),
+                SoundRecordBytes(4, "first"), SoundRecordBytes(4, "second") }));
+    ASSERT_EQ(2, theme.CursorCount());
+    struct Row {
+        const char* Entry;
+        const CThemeEntry* Found;
+    };
+    const Row rows[] = { { "cursor 3-1", theme.FindCursor(3, 1, 1) },
+        { "cursor 3-6", theme.FindCursor(3, 6, 1) }, { "effect 2", theme.GetEffect(2) },
+        { "trail 1", theme.GetTrail(1) } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Entry);
+        ASSERT_NE(nullptr, row.Found);
+        EXPECT_EQ(40, row.Found->Interval);
+    }
+    ASSERT_NE(nullptr, theme.GetSound(4));
+    EXPECT_EQ(5u, theme.GetSound(4)->Size);
+}
+
+TEST_F(ContainerRecords, ABodyOfMoreRecordsThanAnyThemeHoldsIsUnreadable)
+{
+    for (uint32_t count : { kMaxThemeRecords, kMaxThemeRecords + 1 }) {
+        SCOPED_TRACE(count);
+        CTheme theme;
+        std::vector<std::string> records(count, OpaqueRecord(32, 1, 0));
+        records.front() = Cursor(0);
+        EXPECT_EQ(count <= kMaxThemeRecords ? 1 : 0, LoadRecords(&theme, records));
+    }
 }
 
 TEST_F(ContainerRecords, SoundsKeepTheirBytesAndEmptyOnesMakeNoSound)

@@ -322,7 +322,7 @@ TEST(LMBitmapStateCopy, DeepCopiesPixelsShallowSharesTheBitmap)
     PaintFrames(*bitmap, 3);
     LMBitmapState source(L"Default", bitmap);
     source.SetFrames(3, 70, LMFrameLoop | LMFrameReverse);
-    ParseFrameScript(L"repeat 2;1-3,30;end repeat", &source.ScriptSteps);
+    source.SetScript(L"repeat 2;1-3,30;end repeat");
     source.CurrentFrame = source.ScriptStep();
     source.ScriptStep();
     source.LastTick = 500;

@@ -187,7 +187,7 @@ testing::AssertionResult ScriptPlayer::Play(
     LMBitmapState state(L"Fuzz", strip_);
     int flags = (rng() % 2 ? LMFrameLoop : 0) | static_cast<int>(rng() % 4);
     state.SetFrames(kFrames, 50, flags);
-    int count = ParseFrameScript(text, &state.ScriptSteps);
+    int count = state.SetScript(text);
     if (static_cast<size_t>(count) != expectedSteps || state.ScriptSteps.size() != expectedSteps)
         return testing::AssertionFailure() << count << " steps, expected " << expectedSteps;
     const int32_t budget = 2 * (count + 1) * (count + 1);

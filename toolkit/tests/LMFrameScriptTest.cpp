@@ -111,6 +111,32 @@ TEST(ParseFrameScript, OneEntryPerSeparatorPlusOne)
     }
 }
 
+// Scripts come from files: past either limit a script has no steps at all.
+TEST(ParseFrameScript, ScriptsPastTheLimitsGiveNoTable)
+{
+    std::wstring manySteps(2 * kLMMaxScriptSteps - 1, L';');
+    std::wstring longText(kLMMaxScriptChars, L' ');
+    longText[0] = L'1';
+    struct Case {
+        const char* name;
+        std::wstring text;
+        size_t entries;
+    };
+    const Case cases[] = {
+        { "steps at the limit", manySteps.substr(0, kLMMaxScriptSteps - 1), kLMMaxScriptSteps },
+        { "one step more", manySteps.substr(0, kLMMaxScriptSteps), 0 },
+        { "far more steps", manySteps, 0 },
+        { "text at the limit", longText, 1 },
+        { "one character more", longText + L" ", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<LMFrameScriptStep> steps(3);
+        EXPECT_EQ(static_cast<int>(c.entries), ParseFrameScript(c.text.c_str(), &steps));
+        EXPECT_EQ(c.entries, steps.size());
+    }
+}
+
 // Every text below ends right before an inaccessible page: a keyword cut by
 // the end must stop at the terminator.
 TEST(ParseFrameScript, KeywordsCutByTheEndReadNothingPastIt)

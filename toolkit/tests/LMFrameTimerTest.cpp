@@ -1,11 +1,13 @@
 #include "LMClock.h"
 #include "LMFrameTimer.h"
 #include "LMObj.h"
+#include "LMToolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -163,4 +165,25 @@ TEST(LMFrameTimerDriven, NeverStartsATimer)
     CountingObj a;
     timer.Add(&a, 10);
     EXPECT_EQ(0u, timer.TimerId());
+}
+
+// An exception cannot unwind through DispatchMessage on i686, so the timer's
+// procedure must end it; the other objects still update on the next tick.
+TEST_F(LMFrameTimerTest, AnUpdateThatThrowsEndsOnlyThatTick)
+{
+    CountingObj throwing;
+    CountingObj quiet;
+    throwing.OnUpdate = [] { throw std::bad_alloc(); };
+    std::unique_ptr<LMFrameTimer> previous = std::move(LMScheduler);
+    LMScheduler = std::make_unique<LMFrameTimer>(true);
+    LMScheduler->Add(&throwing, 10);
+    LMScheduler->Add(&quiet, 10);
+    g_now += 20;
+    EXPECT_NO_THROW(LMFrameTimerProc(nullptr, WM_TIMER, 0, 0));
+    throwing.OnUpdate = nullptr;
+    g_now += 20;
+    EXPECT_NO_THROW(LMFrameTimerProc(nullptr, WM_TIMER, 0, 0));
+    LMScheduler = std::move(previous);
+    EXPECT_EQ(2, throwing.Calls);
+    EXPECT_EQ(1, quiet.Calls);
 }

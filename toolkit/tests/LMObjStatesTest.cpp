@@ -229,7 +229,7 @@ TEST_F(LMObjStatesTest, AScriptedStateStartsAtItsFirstScriptFrame)
         SCOPED_TRACE(testing::Message() << "frame flags " << row.flags);
         RecordingObj scripted;
         TestState* state = MakeState(L"Script", 4, 50, row.flags);
-        ParseFrameScript(L"2-3", &state->ScriptSteps);
+        state->SetScript(L"2-3");
         scripted.AddState(state);
         g_testNow = 7000;
         scripted.ChangeState(L"Script");

@@ -29,7 +29,7 @@ void PrintTo(const Shown& shown, std::ostream* out)
 void Start(LMVisualState& state, const wchar_t* script, int frames, int flags, DWORD now)
 {
     state.SetFrames(frames, 50, flags);
-    ParseFrameScript(script, &state.ScriptSteps);
+    state.SetScript(script);
     state.ResetScript();
     state.CurrentFrame = state.ScriptStep();
     state.LastTick = now;

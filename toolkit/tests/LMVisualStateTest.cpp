@@ -86,7 +86,7 @@ TEST(LMVisualStateAdvance, NotAnimatedEndsAtOnce)
 {
     LMBlankState state(L"Default");
     EXPECT_EQ(LMAdvanceEnded, state.Advance(false, 0));
-    ParseFrameScript(L"1;2", &state.ScriptSteps);
+    state.SetScript(L"1;2");
     EXPECT_EQ(LMAdvanceEnded, state.Advance(false, 1000));
 }
 
