@@ -59,5 +59,9 @@ boot_pid=$!
 wait "$boot_pid" || true
 "${norandom[@]}" "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ \
   /d "$managed" /f </dev/null >/dev/null 2>&1 || true
+# Wine has no "Segoe UI": Lato (fonts-lato) draws it with Segoe UI's average
+# character width at 9 pt, so texts take the room they take on Windows.
+"${norandom[@]}" "$WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' \
+  /t REG_SZ /d Lato /f </dev/null >/dev/null 2>&1 || true
 
 "${norandom[@]}" "$@"

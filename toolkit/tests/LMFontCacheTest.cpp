@@ -172,3 +172,18 @@ TEST(LMFontFaceToAnsi, CharactersOutsideTheCodePageBecomeItsDefault)
     LMFontCache cache;
     EXPECT_NE(nullptr, cache.GetFont(L"Font\x4E00\x4E01", 10, 0, 0, 0, 1, 0));
 }
+
+// Wine has no "Segoe UI"; every prefix of the project maps it to a font of
+// Segoe UI's average width at 9 pt and 96 DPI, 7 pixels, so screenshots show
+// what fits on Windows. A wider substitute would hide or invent overflows.
+TEST(LMFontCacheKey, SegoeUiHasItsWindowsAverageWidth)
+{
+    ScopedWindowDC screen(nullptr);
+    ScopedFont font(CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+        CLEARTYPE_QUALITY, 0, L"Segoe UI"));
+    ScopedSelectObject select(screen.Get(), font.Get());
+    const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE extent {};
+    ASSERT_TRUE(GetTextExtentPoint32W(screen.Get(), letters, 52, &extent));
+    EXPECT_NEAR(7.0, extent.cx / 52.0, 0.1) << "extent of A..Za..z " << extent.cx;
+}
