@@ -63,13 +63,25 @@ bool SamePixels(const DibCanvas& a, const DibCanvas& b)
     return true;
 }
 
+// Wine's themed tab control repaints a selected tab's edge a shade off what
+// a full repaint gives; stale drawing differs by far more.
 bool ShowsWhatARepaintShows(HWND window)
 {
+    constexpr int kShadeTolerance = 2;
     std::unique_ptr<DibCanvas> before = CopyClientFromScreen(window);
     RedrawWindow(window, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpMessagesFor(100);
-    return SamePixels(*before, *CopyClientFromScreen(window));
+    std::unique_ptr<DibCanvas> after = CopyClientFromScreen(window);
+    if (before->Width() != after->Width() || before->Height() != after->Height())
+        return false;
+    for (int y = 0; y < before->Height(); ++y) {
+        for (int x = 0; x < before->Width(); ++x) {
+            if (!NearColour(before->Pixel(x, y), after->Pixel(x, y), kShadeTolerance))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool WaitUntilStill(HWND window, DWORD timeoutMs)

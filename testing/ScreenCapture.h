@@ -24,7 +24,8 @@ bool HasMoreThanOneColour(const DibCanvas& picture);
 bool SamePixels(const DibCanvas& a, const DibCanvas& b);
 
 // True when the window shows what a full repaint of it (and its children)
-// shows: nothing stale is left on the screen from an earlier state.
+// shows, within two shades a channel: nothing stale is left on the screen
+// from an earlier state.
 bool ShowsWhatARepaintShows(HWND window);
 
 // Pumps this thread's messages until the window's client area shows the
