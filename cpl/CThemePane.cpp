@@ -14,6 +14,7 @@
 #include "ObjectFactories.h"
 #include "ProductCaption.h"
 #include "SettingsPage.h"
+#include "PreviewCache.h"
 #include "ThemeFileDeletion.h"
 #include "ThemeListBuild.h"
 #include "ThemeLocations.h"
@@ -217,10 +218,9 @@ void CThemePane::FillThemeList()
 bool CThemePane::AddStripCell(size_t record, ThemeListBuild& build)
 {
     ThemeListEntry& entry = GetCursorThemeList()[record];
-    std::unique_ptr<CTheme> theme = build.Load(entry.Path, [&]() -> std::unique_ptr<CTheme> {
-        auto loaded = std::make_unique<CTheme>();
-        return loaded->Load(entry.Path, 1) ? std::move(loaded) : nullptr;
-    });
+    const std::wstring folder = Folder();
+    std::unique_ptr<CTheme> theme = build.Load(
+        entry.Path, [&] { return LoadPreviewThroughCache(folder.c_str(), entry.Path); });
     if (!theme)
         return false;
     const LMBitmapState* picture = RolePicture(*theme, 0, kCursorStateNormal);

@@ -39,10 +39,15 @@ FILETIME StampOf(const WIN32_FILE_ATTRIBUTE_DATA& theme)
     return PreviewCacheStamp(size, theme.ftLastWriteTime);
 }
 
-std::unique_ptr<CTheme> LoadCurrentCache(const wchar_t* cache, const FILETIME& stamp)
+bool HasStamp(const wchar_t* cache, const FILETIME& stamp)
 {
     WIN32_FILE_ATTRIBUTE_DATA cached{};
-    if (!AttributesOf(cache, &cached) || TimeValue(cached.ftLastWriteTime) != TimeValue(stamp))
+    return AttributesOf(cache, &cached) && TimeValue(cached.ftLastWriteTime) == TimeValue(stamp);
+}
+
+std::unique_ptr<CTheme> LoadCurrentCache(const wchar_t* cache, const FILETIME& stamp)
+{
+    if (!HasStamp(cache, stamp))
         return nullptr;
     auto theme = std::make_unique<CTheme>();
     return theme->LoadContainer(cache, 1) ? std::move(theme) : nullptr;
@@ -91,6 +96,14 @@ FILETIME PreviewCacheStamp(uint64_t themeSize, FILETIME themeWritten)
     return FILETIME{static_cast<DWORD>(stamp), static_cast<DWORD>(stamp >> 32)};
 }
 
+bool PreviewCacheIsCurrent(const wchar_t* themesFolder, const wchar_t* path, uint64_t themeSize,
+                           FILETIME themeWritten)
+{
+    wchar_t cache[MAX_PATH];
+    return PreviewCachePath(themesFolder, path, cache) &&
+           HasStamp(cache, PreviewCacheStamp(themeSize, themeWritten));
+}
+
 std::unique_ptr<CTheme> LoadPreviewThroughCache(const wchar_t* themesFolder, const wchar_t* path)
 {
     WIN32_FILE_ATTRIBUTE_DATA theme{};
@@ -105,7 +118,7 @@ std::unique_ptr<CTheme> LoadPreviewThroughCache(const wchar_t* themesFolder, con
     auto loaded = std::make_unique<CTheme>();
     if (!loaded->Load(path, 1))
         return nullptr;
-    if (cacheFits) {
+    if (cacheFits && (loaded->ContentFlags & ThemeHasCursors)) {
         // The folder may have gone since the list was started.
         CreateDirectoryW((std::wstring(themesFolder) + L"\\Preview").c_str(), nullptr);
         WriteCache(*loaded, cache, stamp);

@@ -5,7 +5,9 @@
 // last-write time when the cache was made, so a cache is used only while it
 // matches its theme exactly: a theme replaced by another file, even an older
 // one, or a cache cut short, is read again and cached anew. The control
-// panel's list and the settings page's strip share it.
+// panel's list and the settings page's strip share it. Only themes with
+// cursors are cached, so a current cache tells the list builds the file's
+// kind without opening it.
 
 #include "CTheme.h"
 
@@ -21,6 +23,11 @@ bool PreviewCachePath(const wchar_t* themesFolder, const wchar_t* path, wchar_t*
 // The last-write time a cache gets for a theme file of this size and
 // last-write time; any change of either gives another stamp.
 FILETIME PreviewCacheStamp(uint64_t themeSize, FILETIME themeWritten);
+
+// True when the cache of the theme file of this size and last-write time
+// exists and was made from it.
+bool PreviewCacheIsCurrent(const wchar_t* themesFolder, const wchar_t* path, uint64_t themeSize,
+                           FILETIME themeWritten);
 
 // A preview load of the theme file at path, read from its cache while the
 // cache is current, otherwise from the file, then cached; null when the file

@@ -1,6 +1,7 @@
 #include "ThemeLists.h"
 
 #include "CTheme.h"
+#include "PreviewCache.h"
 #include "ScopedWin.h"
 #include "ThemeFileNames.h"
 #include "ThemeLocations.h"
@@ -52,6 +53,12 @@ void AddIfTheme(const wchar_t* folder, const WIN32_FIND_DATAW& found)
     ThemeListEntry entry {};
     if (!MakeThemeListEntry(folder, found.cFileName, &entry))
         return;
+    // Only cursor themes are cached: a current cache saves opening the file.
+    uint64_t size = (static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    if (PreviewCacheIsCurrent(folder, entry.Path, size, found.ftLastWriteTime)) {
+        FileByContent(entry, ThemeHasCursors);
+        return;
+    }
     CTheme theme;
     if (theme.PeekKind(entry.Path))
         FileByContent(entry, theme.ContentFlags);

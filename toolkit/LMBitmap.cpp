@@ -33,9 +33,10 @@ HBITMAP LMBitmap::CreateDibSection(int width, int height, int bitsPerPixel)
     info.bmiHeader.biCompression = BI_RGB;
     info.bmiHeader.biXPelsPerMeter = 72;
     info.bmiHeader.biYPelsPerMeter = 72;
-    ScopedWindowDC screen(nullptr);
+    // With DIB_RGB_COLORS no DC is read: a screen DC would cost a round trip
+    // per bitmap.
     void* bits = nullptr;
-    return CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
 HBITMAP LMBitmap::CreateDib32(int width, int height)

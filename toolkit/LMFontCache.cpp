@@ -11,11 +11,16 @@ static_assert(LF_FACESIZE == 32, "LOGFONTA holds 31 face bytes and a zero");
 namespace
 {
 
+// Read once: the screen's DPI does not change under a running program, and
+// a screen DC per font would cost a round trip each.
 int ScreenPixelsPerInchY()
 {
-    ScopedWindowDC screen(nullptr);
-    int dpi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
-    return dpi > 0 ? dpi : 96;
+    static const int dpi = [] {
+        ScopedWindowDC screen(nullptr);
+        int read = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
+        return read > 0 ? read : 96;
+    }();
+    return dpi;
 }
 
 // Bytes of a whole character run that fit in `limit`, never splitting a

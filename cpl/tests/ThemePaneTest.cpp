@@ -11,6 +11,7 @@
 #include "LMMessageBox.h"
 #include "LMTextState.h"
 #include "MessagePump.h"
+#include "PreviewCache.h"
 #include "SettingsPage.h"
 
 #include <tlhelp32.h>
@@ -209,6 +210,15 @@ TEST_F(ThemePaneTest, FolderChangesRefillTheStripOnceAfterTheLast)
     write(L"Birch");
     ASSERT_NE(nullptr, OpenPage());
     ASSERT_EQ(2u, Cells());
+    // The strip reads and writes the control panel's Preview cache.
+    for (const wchar_t* title : {L"Amber", L"Birch"}) {
+        std::wstring path = folder + L"\\" + title + L".Trivane";
+        WIN32_FILE_ATTRIBUTE_DATA theme{};
+        ASSERT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &theme));
+        EXPECT_TRUE(PreviewCacheIsCurrent(folder.c_str(), path.c_str(), theme.nFileSizeLow,
+                                          theme.ftLastWriteTime))
+            << "the cache of " << testing::PrintToString(std::wstring(title));
+    }
 
     DeleteFileW((folder + L"\\Amber.Trivane").c_str());
     ASSERT_TRUE(PumpMessagesUntil([] { return Cells() == 1; }, 3000));
@@ -229,10 +239,8 @@ TEST_F(ThemePaneTest, FolderChangesRefillTheStripOnceAfterTheLast)
     EXPECT_EQ(refills + 1, ThemePane.RefillCount);
     EXPECT_EQ(7u, Cells());
 
-    for (const wchar_t* title :
-         {L"Birch", L"Cedar", L"Burst0", L"Burst1", L"Burst2", L"Burst3", L"Burst4"})
-        DeleteFileW((folder + L"\\" + title + L".Trivane").c_str());
-    ASSERT_TRUE(RemoveDirectoryW(folder.c_str()));
+    // The strip's Preview cache goes with the folder.
+    RemoveFolderTree(folder);
     EXPECT_TRUE(PumpMessagesUntil([] { return Cells() == 0; }, 3000));
     EXPECT_EQ(1, ThemePane.StripList->ChildCount());
 }

@@ -2,6 +2,7 @@
 
 #include "PreviewCache.h"
 #include "ContainerBytes.h"
+#include "ThemeLists.h"
 #include "ThemeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +107,27 @@ TEST(PreviewCache, IsUsedOnlyWhileItMatchesItsThemeExactly)
         FILETIME cacheTime = WriteTimeOf(cache);
         EXPECT_EQ(0, CompareFileTime(&stamp, &cacheTime)) << "the cache is current again";
     }
+}
+
+// The list build files a theme whose cache is current without opening the
+// theme: garbage of the same size and time is still listed as a cursor theme.
+TEST(PreviewCache, ACurrentCacheSparesTheListBuildItsPeek)
+{
+    TempFolder themes;
+    std::wstring theme = WriteTestFile(themes, L"Alpha.Trivane", NamedTheme(L"Alpha"));
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached" : "not cached");
+        if (cached) {
+            ASSERT_NE(nullptr, LoadPreviewThroughCache(themes.Path().c_str(), theme.c_str()));
+        }
+        FILETIME written = WriteTimeOf(theme);
+        std::string garbage(NamedTheme(L"Alpha").size(), 'x');
+        WriteBytesToFile(theme, garbage.data(), garbage.size());
+        SetWriteTime(theme, written);
+        RefreshThemeListsFrom(themes.Path().c_str());
+        EXPECT_EQ(cached ? 1u : 0u, GetCursorThemeList().size());
+        WriteTestFile(themes, L"Alpha.Trivane", NamedTheme(L"Alpha"));
+        SetWriteTime(theme, written);
+    }
+    RefreshThemeListsFrom(L"");
 }
