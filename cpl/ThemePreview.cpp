@@ -101,6 +101,11 @@ void CThemePane::AddPreviewCell(const CTheme& theme, int role, const PreviewGrid
                       greyed ? kGreyedText : 0, kTextCentred));
     // Presses over a caption reach the list below it.
     caption->CurrentState->SetHitMode(LMHitNever);
+    // A long role name ends in "..." inside its cell, not over its neighbours.
+    if (caption->VisibleWidth > grid.CellWidth) {
+        caption->CurrentState->SetSize(grid.CellWidth, 0);
+        caption->MoveTo(0, 0);
+    }
     at = PreviewCaptionPosition(grid, index, caption->VisibleWidth);
     caption->MoveTo(at.x, at.y);
     PreviewCaptions.push_back(caption);

@@ -245,6 +245,29 @@ TEST_F(ThemePaneTest, FolderChangesRefillTheStripOnceAfterTheLast)
     EXPECT_EQ(1, ThemePane.StripList->ChildCount());
 }
 
+// Role names such as "North (Vertical) resize" are wider than a cell: each
+// caption stays inside its own cell, clear of its neighbours.
+TEST_F(ThemePaneTest, PreviewCaptionsStayInsideTheirCells)
+{
+    std::vector<TestCursor> cursors;
+    for (int role = 0; role < kCursorRoleCount; ++role)
+        cursors.push_back({role, 1, 16, 16});
+    Write(L"Every", cursors);
+    ASSERT_NE(nullptr, OpenPage());
+    ThemePane.OnLButtonUp(*ThemePane.StripList, CellX(0), 10, 0);
+    ASSERT_EQ(static_cast<size_t>(kCursorRoleCount), ThemePane.PreviewCaptions.size());
+    for (size_t i = 0; i < ThemePane.PreviewCaptions.size(); ++i) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(kCursorRoleLongNames[i])));
+        const LMObj& caption = *ThemePane.PreviewCaptions[i];
+        EXPECT_LE(caption.VisibleWidth, 86);
+        if (i + 1 < ThemePane.PreviewCaptions.size()) {
+            const LMObj& next = *ThemePane.PreviewCaptions[i + 1];
+            bool sameRow = next.VisibleY == caption.VisibleY;
+            EXPECT_TRUE(!sameRow || caption.VisibleX + caption.VisibleWidth <= next.VisibleX);
+        }
+    }
+}
+
 TEST_F(ThemePaneTest, ThePreviewShowsEveryRoleAndItsPressedLook)
 {
     std::vector<TestCursor> cursors;
