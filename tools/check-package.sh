@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Checks the packages tools/package.sh made: each holds exactly the shipped
-# files, every program and library with the package's version; the win32
-# programs and libraries are 32-bit (PE32, Intel 80386),
-# stripped small (under 4 MB) and export what callers use; and the unpacked
-# win64 folder installs, opens its control panel and uninstalls under Wine.
+# Checks the packages tools/package.sh made: each zip holds exactly the
+# shipped files, every program and library with the package's version; the
+# win32 programs and libraries are 32-bit (PE32, Intel 80386), stripped small
+# (under 4 MB) and export what callers use; the unpacked win64 folder
+# installs, opens its control panel and uninstalls under Wine. Each setup
+# packs the package's files for their places, the win32 one as a PE32
+# program; the win64 setup installs, installs again over a running engine and
+# uninstalls in a fresh Wine prefix (tools/check-setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dist="$root/dist"
@@ -89,5 +92,43 @@ if [ -n "$win64" ]; then
     "Z:${check//\//\\}\\panel.png" || fail "the win64 package did not install, run and uninstall"
 fi
 
+# What each setup packs and where it puts it, from makensis's report: the
+# zip's files, the samples in the common Themes and Sounds folders.
+packed() {  # makensis report
+  awk '/^SetOutPath: / {folder = substr($0, 14); gsub(/"/, "", folder); next}
+       /^File: "/ && !/->/ {name = substr($0, 8); sub(/".*/, "", name); print folder "\\" name}' "$1" |
+    LC_ALL=C sort
+}
+to_pack=$(echo "$expected" | while read -r file; do
+  case $file in
+    Samples/*.wav) echo "\$DOCUMENTS\\Kelmora\\Trivane\\Sounds\\${file#Samples/}" ;;
+    Samples/*) echo "\$DOCUMENTS\\Kelmora\\Trivane\\Themes\\${file#Samples/}" ;;
+    *) echo "\$INSTDIR\\${file//\//\\}" ;;
+  esac
+done | LC_ALL=C sort)
+for target in "i686 win32 PE32 .*Intel 80386" "x86_64 win64 PE32+ .*x86-64"; do
+  read -r arch system kind <<<"$target"
+  setup=$(ls "$dist"/Trivane-*-"$system"-setup.exe 2>/dev/null | head -1)
+  [ -n "$setup" ] || { fail "no $system setup in dist/"; continue; }
+  file -b "$setup" | grep -q "^$kind" || fail "$(basename "$setup") is not $kind: $(file -b "$setup")"
+  [ "$(packed "$root/build/$arch/setup.log")" = "$to_pack" ] || fail "the $system setup packs other files:
+$(diff <(echo "$to_pack") <(packed "$root/build/$arch/setup.log") || true)"
+done
+
+# The win64 setup in a fresh Wine prefix of its own, with a stand-in for the
+# Mouse dialog.
+setup=$(ls "$dist"/Trivane-*-win64-setup.exe 2>/dev/null | head -1)
+if [ -n "$setup" ] && [ -n "$win64" ]; then
+  cmake --build "$root/build/x86_64" --target trivane_control trivane_mouse_dialog_host >/dev/null
+  check="$root/build/setup-check"
+  rm -rf "$check" && mkdir -p "$check"
+  class_id=$(grep -B1 'DEFINE_GUID(CLSID_TrivaneShellExt' "$root/cpl/CplGuids.h" | grep -o '{.*}')
+  "$root/tools/with-wine.sh" "$check" bash "$root/tools/check-setup.sh" "$setup" "$win64" \
+    "$class_id" "$root/build/x86_64/run-tools/trivane_control.exe" \
+    "$root/build/x86_64/cpl/tests/host/trivane_mouse_dialog_host.exe" ||
+    fail "the win64 setup did not install, update and uninstall as it should"
+fi
+
 [ "$failures" = 0 ] || exit 1
-echo "The packages hold the shipped files, and the win64 one installs, runs and uninstalls."
+echo "The packages hold the shipped files, the win64 zip installs, runs and uninstalls, and"
+echo "the win64 setup installs, updates and uninstalls, leaving the user's own files only."

@@ -16,7 +16,10 @@ WINESERVER=/usr/lib/wine/wineserver64
 
 export WINEPREFIX="$build_dir/wineprefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
+# No installer dialogs, no audio noise, and no menu entries or file
+# associations written into the host user's desktop for shortcuts and file
+# types a program registers.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=;winealsa.drv,winepulse.drv=d"
 
 xvfb_pid=""
 detach=()

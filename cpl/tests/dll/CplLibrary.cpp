@@ -17,17 +17,6 @@ template <typename Proc> void Bind(Proc& proc, HMODULE module, const char* name)
     proc = reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-BOOL CALLBACK TakePage(HPROPSHEETPAGE page, LPARAM lParam)
-{
-    reinterpret_cast<std::vector<HPROPSHEETPAGE>*>(lParam)->push_back(page);
-    return TRUE;
-}
-
-BOOL CALLBACK RefusePage(HPROPSHEETPAGE, LPARAM)
-{
-    return FALSE;
-}
-
 }  // namespace
 
 CplLibrary::CplLibrary(const TempFolder& folder, const wchar_t* name, bool withUnzip)
@@ -98,16 +87,6 @@ std::vector<std::wstring> CplLibrary::EngineStarts() const
     return lines;
 }
 
-void ExtensionObject::Release()
-{
-    if (Sheet)
-        Sheet->Release();
-    if (Init)
-        Init->Release();
-    Sheet = nullptr;
-    Init = nullptr;
-}
-
 HRESULT CreateExtension(CplLibrary& library, IDataObject* data, ExtensionObject* out)
 {
     IClassFactory* factory = nullptr;
@@ -115,18 +94,12 @@ HRESULT CreateExtension(CplLibrary& library, IDataObject* data, ExtensionObject*
                                             reinterpret_cast<void**>(&factory));
     if (FAILED(result))
         return result;
-    result =
-        factory->CreateInstance(nullptr, IID_IShellExtInit, reinterpret_cast<void**>(&out->Init));
+    IShellExtInit* init = nullptr;
+    result = factory->CreateInstance(nullptr, IID_IShellExtInit, reinterpret_cast<void**>(&init));
     factory->Release();
     if (FAILED(result))
         return result;
-    out->Init->Initialize(nullptr, data, nullptr);
-    return out->Init->QueryInterface(IID_IShellPropSheetExt, reinterpret_cast<void**>(&out->Sheet));
-}
-
-HRESULT AddPages(IShellPropSheetExt* extension, bool accept, std::vector<HPROPSHEETPAGE>* pages)
-{
-    return extension->AddPages(accept ? TakePage : RefusePage, reinterpret_cast<LPARAM>(pages));
+    return InitializeExtension(init, data, out);
 }
 
 HWND OpenHostSheet(const std::vector<HPROPSHEETPAGE>& pages)

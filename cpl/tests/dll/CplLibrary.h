@@ -1,9 +1,10 @@
 #pragma once
 // Test support for TrivaneCpl.dll itself: a copy of the library in a folder
-// of its own, with the stand-in engine beside it as Trivane.exe; the host
-// side of the shell's property-sheet handler protocol; and a stand-in engine
-// window.
+// of its own, with the stand-in engine beside it as Trivane.exe; the
+// extension created through the copy's own class object, and the host's
+// sheet over its pages; and a stand-in engine window.
 
+#include "ShellPageHost.h"
 #include "TempFolder.h"
 
 #include <windows.h>
@@ -50,18 +51,9 @@ private:
 // tests set none, so each would come from a library's timer.
 int PumpCountingThreadTimers(DWORD milliseconds);
 
-// The extension as the Mouse dialog gets it: factory, object, Initialize
-// with a data object, then its IShellPropSheetExt.
-struct ExtensionObject {
-    IShellExtInit* Init = nullptr;
-    IShellPropSheetExt* Sheet = nullptr;
-    ~ExtensionObject() { Release(); }
-    void Release();
-};
+// The extension as the Mouse dialog gets it, from the loaded copy: factory,
+// object, Initialize with a data object, then its IShellPropSheetExt.
 HRESULT CreateExtension(CplLibrary& library, IDataObject* data, ExtensionObject* out);
-
-// AddPages with an addPage that takes the pages (or refuses them).
-HRESULT AddPages(IShellPropSheetExt* extension, bool accept, std::vector<HPROPSHEETPAGE>* pages);
 
 // The host's own modeless sheet over the pages; null when it fails.
 HWND OpenHostSheet(const std::vector<HPROPSHEETPAGE>& pages);
