@@ -34,6 +34,9 @@ public:
     // that has none.
     void FillMissingItems();
 
+    // The item operations below mark the document modified when they change
+    // an entry, so that closing it asks to save.
+
     // 1 when the image became the item's animation; 0 when the path names no
     // image that decodes, with the item cleared.
     int ImportCursorImage(int role, int pressed, const wchar_t* path);
@@ -70,4 +73,12 @@ public:
     std::unique_ptr<CTheme> Theme;
     // Set by the view that edits this document.
     CEditorMFCView* View = nullptr;
+
+private:
+    // The item operations on one entry, each marking the document modified
+    // when it changes the entry.
+    int ImportEntryImage(CThemeEntry* entry, const wchar_t* path, const wchar_t* stateName,
+                         int hitMode);
+    void ClearEntry(CThemeEntry* entry);
+    void PasteEntry(CThemeEntry* entry);
 };

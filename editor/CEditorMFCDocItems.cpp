@@ -84,17 +84,26 @@ int CEditorMFCDoc::ImportCursorImage(int role, int pressed, const wchar_t* path)
     wchar_t name[32];
     std::swprintf(name, 32, L"%lu-%lu", static_cast<unsigned long>(role),
                   static_cast<unsigned long>(pressed ? kCursorStateLeftDown : kCursorStateNormal));
-    return ImportImage(FindCursor(role, pressed), path, name, LMHitNever);
+    return ImportEntryImage(FindCursor(role, pressed), path, name, LMHitNever);
 }
 
 int CEditorMFCDoc::ImportEffectImage(int slot, const wchar_t* path)
 {
-    return ImportImage(GetEffect(slot), path, L"Default", 0);
+    return ImportEntryImage(GetEffect(slot), path, L"Default", 0);
 }
 
 int CEditorMFCDoc::ImportTrailImage(int slot, const wchar_t* path)
 {
-    return ImportImage(GetTrail(slot), path, L"Default", 0);
+    return ImportEntryImage(GetTrail(slot), path, L"Default", 0);
+}
+
+int CEditorMFCDoc::ImportEntryImage(CThemeEntry* entry, const wchar_t* path,
+                                    const wchar_t* stateName, int hitMode)
+{
+    // Even a failed import has cleared the entry.
+    if (entry)
+        SetModifiedFlag();
+    return ImportImage(entry, path, stateName, hitMode);
 }
 
 void CEditorMFCDoc::ClearItem(CThemeEntry* entry)
@@ -108,17 +117,32 @@ void CEditorMFCDoc::ClearItem(CThemeEntry* entry)
 
 void CEditorMFCDoc::ClearCursor(int role, int pressed)
 {
-    ClearItem(FindCursor(role, pressed));
+    ClearEntry(FindCursor(role, pressed));
 }
 
 void CEditorMFCDoc::ClearEffect(int slot)
 {
-    ClearItem(GetEffect(slot));
+    ClearEntry(GetEffect(slot));
 }
 
 void CEditorMFCDoc::ClearTrail(int slot)
 {
-    ClearItem(GetTrail(slot));
+    ClearEntry(GetTrail(slot));
+}
+
+void CEditorMFCDoc::ClearEntry(CThemeEntry* entry)
+{
+    if (entry && entry->Animation)
+        SetModifiedFlag();
+    ClearItem(entry);
+}
+
+void CEditorMFCDoc::PasteEntry(CThemeEntry* entry)
+{
+    if (!entry)
+        return;
+    entry->CopyFrom(ClipboardEntry());
+    SetModifiedFlag();
 }
 
 namespace {
@@ -127,12 +151,6 @@ void CopyToClipboard(const CThemeEntry* entry)
 {
     if (entry)
         CEditorMFCDoc::ClipboardEntry().CopyFrom(*entry);
-}
-
-void PasteFromClipboard(CThemeEntry* entry)
-{
-    if (entry)
-        entry->CopyFrom(CEditorMFCDoc::ClipboardEntry());
 }
 
 }  // namespace
@@ -154,15 +172,15 @@ void CEditorMFCDoc::CopyTrail(int slot)
 
 void CEditorMFCDoc::PasteCursor(int role, int pressed)
 {
-    PasteFromClipboard(FindCursor(role, pressed));
+    PasteEntry(FindCursor(role, pressed));
 }
 
 void CEditorMFCDoc::PasteEffect(int slot)
 {
-    PasteFromClipboard(GetEffect(slot));
+    PasteEntry(GetEffect(slot));
 }
 
 void CEditorMFCDoc::PasteTrail(int slot)
 {
-    PasteFromClipboard(GetTrail(slot));
+    PasteEntry(GetTrail(slot));
 }

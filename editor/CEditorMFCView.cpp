@@ -126,6 +126,12 @@ CEditorMFCDoc* CEditorMFCView::GetDocument() const
     return dynamic_cast<CEditorMFCDoc*>(CView::GetDocument());
 }
 
+void CEditorMFCView::MarkModified()
+{
+    if (CEditorMFCDoc* document = GetDocument())
+        document->SetModifiedFlag();
+}
+
 void CEditorMFCView::OnDraw(HDC)
 {
 }

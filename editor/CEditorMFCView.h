@@ -83,6 +83,8 @@ public:
     ~CEditorMFCView() override;
 
     CEditorMFCDoc* GetDocument() const;
+    // The document holds an edit that is not saved yet.
+    void MarkModified();
     void OnInitialUpdate() override;
     void OnDraw(HDC dc) override;
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;

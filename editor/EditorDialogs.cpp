@@ -42,19 +42,34 @@ bool IsPaneEdit(UINT id, UINT code, bool withLoop)
     }
 }
 
+// Whether a pane's notification changes what the pane stores: the edits
+// that restart the debounce, and the trail pane's rate, which waits for the
+// next commit.
+bool ChangesPane(UINT id, UINT code, int grid)
+{
+    return IsPaneEdit(id, code, grid == kCursorsTab) ||
+           (grid == kTrailsTab && id == kIdTrailsPerSecondBox && code == EN_CHANGE);
+}
+
 INT_PTR PaneProc(HWND dialog, UINT message, WPARAM wParam, int grid)
 {
     CEditorMFCView* view = ViewOfDialog(dialog);
     if (!view || message != WM_COMMAND)
         return FALSE;
     const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
     if ((id == kIdImportButton || id == kIdRemoveButton || id == kIdCenterButton) &&
-        HIWORD(wParam) == BN_CLICKED) {
+        code == BN_CLICKED) {
         LMGuarded([&] { view->OnPaneButton(grid, id); });
         return FALSE;
     }
-    if (!view->Filling && IsPaneEdit(id, HIWORD(wParam), grid == kCursorsTab))
+    if (view->Filling)
+        return FALSE;
+    if (IsPaneEdit(id, code, grid == kCursorsTab))
         view->RestartGridTimer(grid);
+    // Marked at once: a close within the debounce must still ask.
+    if (ChangesPane(id, code, grid))
+        view->MarkModified();
     return FALSE;
 }
 

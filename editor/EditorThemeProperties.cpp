@@ -8,6 +8,8 @@
 #include "EditorIds.h"
 #include "EditorObjects.h"
 
+#include <cwchar>
+
 CEditorMFCDoc* PropertiesDocument = nullptr;
 
 namespace {
@@ -26,6 +28,24 @@ const TextBox kTextBoxes[] = {
 CTheme* PropertiesTheme()
 {
     return PropertiesDocument ? PropertiesDocument->Theme.get() : nullptr;
+}
+
+bool SameText(const wchar_t* first, const wchar_t* second)
+{
+    return std::wcscmp(first ? first : L"", second ? second : L"") == 0;
+}
+
+// The boxes into the theme's texts; true when one of them changed.
+bool StoreTexts(HWND dialog, CTheme& theme)
+{
+    bool changed = false;
+    for (const TextBox& box : kTextBoxes) {
+        HeapText text;
+        GetDlgItemTextAlloc(&text, dialog, static_cast<int>(box.Id));
+        changed = changed || !SameText(text.get(), (theme.*box.Text).get());
+        theme.*box.Text = std::move(text);
+    }
+    return changed;
 }
 
 }  // namespace
@@ -52,12 +72,12 @@ INT_PTR CALLBACK EditorThemePropertiesDlgProc(HWND dialog, UINT message, WPARAM 
         SetFocus(GetDlgItem(dialog, kIdThemeNameBox));
         return FALSE;
     }
-    // Cancel, and the close box with it, keeps the edits as OK does.
+    // Cancel, and the close box with it, keeps the edits as OK does, but
+    // only OK counts them as an edit of the document.
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-        for (const TextBox& box : kTextBoxes) {
-            if (theme)
-                GetDlgItemTextAlloc(&(theme->*box.Text), dialog, static_cast<int>(box.Id));
-        }
+        const bool changed = theme && StoreTexts(dialog, *theme);
+        if (changed && LOWORD(wParam) == IDOK)
+            PropertiesDocument->SetModifiedFlag();
         EndDialog(dialog, LOWORD(wParam));
     }
     return FALSE;

@@ -322,6 +322,7 @@ void CEditorMFCView::SetHotSpot(int grid, int item, int x, int y)
                    thumbnail->VisibleY + spot.y - kMarkerCentre);
     entry->HotSpotX = spot.x;
     entry->HotSpotY = spot.y;
+    MarkModified();
     ShowGridPane(grid, item);
     RefreshOtherPanes(grid, entry);
 }

@@ -86,16 +86,18 @@ int CEditorMFCView::SetSound(int event, const wchar_t* path)
     StopSoundPreview(theme->GetSound(event));
     theme->Sounds[static_cast<size_t>(event)] =
         std::move(loaded.Sounds[static_cast<size_t>(event)]);
+    MarkModified();
     return 1;
 }
 
 void CEditorMFCView::RemoveSound(int event)
 {
     CTheme* theme = ThemeOf(GetDocument());
-    if (!theme || !IsEvent(event))
+    if (!theme || !IsEvent(event) || !theme->GetSound(event))
         return;
     StopSoundPreview(theme->GetSound(event));
     theme->ClearSound(event);
+    MarkModified();
 }
 
 void CEditorMFCView::OnSoundListNotify()

@@ -39,8 +39,8 @@ void ClickScreenPoint(POINT at)
 
 }  // namespace
 
-DialogWatch::DialogWatch(std::wstring caption, int buttonId, DWORD timeoutMs)
-    : caption_(std::move(caption)), buttonId_(buttonId),
+DialogWatch::DialogWatch(std::wstring caption, int buttonId, DWORD timeoutMs, HWND under)
+    : caption_(std::move(caption)), buttonId_(buttonId), under_(under),
       thread_([this, timeoutMs] { Watch(timeoutMs); })
 {
 }
@@ -101,7 +101,7 @@ void DialogWatch::Watch(DWORD timeoutMs)
         return;
     seen_ = true;
     Sleep(kPaintMs);
-    picture_ = CopyClientFromScreen(dialog);
+    picture_ = CopyClientFromScreen(under_ ? under_ : dialog);
     EnumChildWindows(dialog, TakeFirstStatic, reinterpret_cast<LPARAM>(&text_));
     RECT button{};
     HWND control = buttonId_ ? GetDlgItem(dialog, buttonId_) : nullptr;

@@ -17,8 +17,10 @@ class DialogWatch {
 public:
     // Watches for up to timeoutMs for a shown dialog with that caption (of
     // any process), then clicks its control buttonId; 0 clicks nothing and
-    // closes the dialog with WM_CLOSE once its picture is taken.
-    DialogWatch(std::wstring caption, int buttonId, DWORD timeoutMs);
+    // closes the dialog with WM_CLOSE once its picture is taken. With a
+    // window under it, the picture is that window's client area with the
+    // dialog over it.
+    DialogWatch(std::wstring caption, int buttonId, DWORD timeoutMs, HWND under = nullptr);
     ~DialogWatch();
     DialogWatch(const DialogWatch&) = delete;
     DialogWatch& operator=(const DialogWatch&) = delete;
@@ -39,6 +41,7 @@ private:
 
     std::wstring caption_;
     int buttonId_;
+    HWND under_;
     bool seen_ = false;
     std::unique_ptr<DibCanvas> picture_;
     std::wstring text_;

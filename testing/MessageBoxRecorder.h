@@ -1,5 +1,6 @@
 #pragma once
-// Records the message boxes shown while it lives and answers them at once.
+// Records the message boxes shown while it lives and answers them at once,
+// or, with the answer 0, shows them for a user (or a DialogWatch) to answer.
 
 #include <windows.h>
 

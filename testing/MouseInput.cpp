@@ -54,6 +54,17 @@ void ClickMouse(POINT screen, MouseButton button)
     SendMouse(UpFlag(button));
 }
 
+void ClickMouseQueued(POINT screen)
+{
+    MoveMouseTo(screen);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+    PumpMessagesFor(kSettleMs);
+}
+
 void DragMouse(POINT from, POINT to, int steps)
 {
     PressMouse(from);

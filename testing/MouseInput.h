@@ -12,6 +12,10 @@ void PressMouse(POINT screen, MouseButton button = MouseButton::Left);
 void ReleaseMouse(POINT screen, MouseButton button = MouseButton::Left);
 // Press and release at one point.
 void ClickMouse(POINT screen, MouseButton button = MouseButton::Left);
+// Press and release queued together before this thread's messages are
+// pumped: for what follows a press in a loop of its own until the release
+// (a caption's close box), which a press pumped alone would never leave.
+void ClickMouseQueued(POINT screen);
 // A left press at from, moves in steps to to, and the release there.
 void DragMouse(POINT from, POINT to, int steps = 8);
 // Wheel notches at a point (positive turns away from the user).

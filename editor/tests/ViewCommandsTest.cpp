@@ -33,25 +33,6 @@ int RowInk(HWND page)
     return ink;
 }
 
-BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM result)
-{
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window))
-        return TRUE;
-    *reinterpret_cast<HWND*>(result) = window;
-    return FALSE;
-}
-
-// The dialog a thread shows; other test programs running at the same time
-// may show dialogs of the same title.
-HWND DialogOfThread(DWORD thread)
-{
-    HWND found = nullptr;
-    EnumThreadWindows(thread, TakeVisibleDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 }  // namespace
 
 TEST_F(EditorPaneTest, SoundsPlayFromMemoryOnlyAsWholeWavesAndStopBeforeTheirBufferGoes)

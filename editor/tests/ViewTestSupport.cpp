@@ -63,6 +63,27 @@ Texts BoxTexts(HWND dialog, const Ints& ids)
     return texts;
 }
 
+namespace {
+
+BOOL CALLBACK TakeVisibleDialog(HWND window, LPARAM result)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND DialogOfThread(DWORD thread)
+{
+    HWND found = nullptr;
+    EnumThreadWindows(thread, TakeVisibleDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 std::wstring Format(const wchar_t* format, ...)
 {
     wchar_t text[512];

@@ -33,6 +33,10 @@ std::wstring PaneTitleOf(const CEditorMFCView& view, int grid);
 // The texts of a dialog's controls.
 Texts BoxTexts(HWND dialog, const Ints& ids);
 
+// The dialog a thread shows; other test programs running at the same time
+// may show dialogs of the same title.
+HWND DialogOfThread(DWORD thread);
+
 // printf into a wide string of up to 511 characters.
 std::wstring Format(const wchar_t* format, ...);
 

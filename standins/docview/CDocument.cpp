@@ -113,6 +113,9 @@ BOOL CDocument::SaveModified()
 {
     if (!IsModified())
         return TRUE;
+    // A close that arrives while the question or the save is up is refused:
+    // it must not free the document under them.
+    DocBusyScope asking;
     std::wstring text = kTextSaveQuestion + title_ + L"?";
     int answer =
         LMMessageBox(BoxOwner(), text.c_str(), AppTitle(), MB_YESNOCANCEL | MB_ICONEXCLAMATION);

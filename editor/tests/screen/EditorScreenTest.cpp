@@ -1,13 +1,17 @@
 // The editor as a user meets it: the main frame with a theme open, each of
-// its four tabs chosen with the mouse, the theme's Properties dialog and the
-// open dialog, read back from the screen (screenshots/editor-*.png).
+// its four tabs chosen with the mouse, the theme's Properties dialog, the
+// open dialog and the question on closing an edited theme, read back from
+// the screen (screenshots/editor-*.png).
 
 #include "CEditorMFCView.h"
+#include "CMDIChildWnd.h"
+#include "CWinApp.h"
 #include "DialogWatch.h"
 #include "DocViewIds.h"
 #include "DocViewTexts.h"
 #include "EditorIds.h"
 #include "EditorTestSupport.h"
+#include "FileDialog.h"
 #include "MessagePump.h"
 #include "MouseInput.h"
 #include "ScreenCapture.h"
@@ -39,6 +43,21 @@ RECT ScreenRect(HWND window)
     return rect;
 }
 
+// The middle of a window's close box on the screen: the points of its
+// caption that hit-test as the close box.
+POINT CloseBoxOf(HWND window)
+{
+    const RECT frame = ScreenRect(window);
+    LONG count = 0, sumX = 0, sumY = 0;
+    for (LONG y = frame.top; y < frame.top + 40; ++y) {
+        for (LONG x = frame.right - 80; x < frame.right; ++x) {
+            if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                ++count, sumX += x, sumY += y;
+        }
+    }
+    return count ? POINT{sumX / count, sumY / count} : POINT{};
+}
+
 bool Inside(const RECT& inner, const RECT& outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
@@ -49,15 +68,22 @@ class EditorScreenshot : public EditorAppTest {
 protected:
     void SetUp() override { MoveMouseTo(kAway); }
 
-    void OpenTheme()
+    // The theme's path.
+    std::wstring OpenTheme()
     {
         std::unique_ptr<CTheme> theme = MakeTestTheme({Flat(0, kArrow), Flat(1, kHelp)});
         AddTestEffect(*theme, 0);
         AddTestTrail(*theme, 0);
         AddTestSound(*theme, 0, MakeWave(64));
         const std::wstring path = folder_.File(L"Meadow.Trivane");
-        ASSERT_TRUE(SaveTestTheme(path, *theme));
-        ASSERT_TRUE(Start(L"\"" + path + L"\"", SW_SHOWNORMAL));
+        EXPECT_TRUE(SaveTestTheme(path, *theme));
+        Show(L"\"" + path + L"\"");
+        return path;
+    }
+
+    void Show(const std::wstring& arguments)
+    {
+        ASSERT_TRUE(Start(arguments, SW_SHOWNORMAL));
         SetForegroundWindow(MainWindow());
         ASSERT_FALSE(Document(0)->Views().empty());
         view_ = dynamic_cast<CEditorMFCView*>(Document(0)->Views().front());
@@ -142,4 +168,91 @@ TEST_F(EditorScreenshot, ItsDialogsAreDrawn)
         EXPECT_TRUE(HasMoreThanOneColour(*picture));
         EXPECT_TRUE(WriteScreenshot(dialog.Screenshot, *picture));
     }
+}
+
+// Closing an edited document, or the program, asks "Save changes to
+// <name>?" in the editor's box, answered here with the mouse: Yes saves and
+// closes, No closes without saving, Cancel keeps the document open and
+// edited, as does a save whose dialog is cancelled. The edit is a hot spot
+// set with the mouse (a box typed in for a new document).
+TEST_F(EditorScreenshot, ClosingAnEditedDocumentAsksToSaveIt)
+{
+    enum class Close { FrameBox, FileClose, FileExit, MainBox };
+    const struct {
+        Close How;
+        bool Edited, Untitled;
+        int Answer;
+        bool Written, Open;
+    } rows[] = {
+        {Close::FrameBox, true, false, IDYES, true, false},
+        {Close::FrameBox, true, false, IDNO, false, false},
+        {Close::FileClose, true, false, IDCANCEL, false, true},
+        {Close::FileExit, true, false, IDYES, true, false},
+        {Close::MainBox, true, false, IDCANCEL, false, true},
+        {Close::MainBox, true, false, IDNO, false, false},
+        {Close::FileClose, true, true, IDYES, false, true},
+        {Close::FrameBox, false, false, 0, false, false},
+    };
+    DocSetFileDialogHandler([](OPENFILENAMEW&, FileDialogKind) { return FALSE; });
+    boxes_.SetAnswer(0);
+    for (size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(index);
+        std::wstring path = folder_.File(L"none");
+        if (row.Untitled)
+            Show(L"");
+        else
+            path = OpenTheme();
+        const std::string original = FileBytes(path);
+        if (row.Untitled) {
+            SendDlgItemMessageW(view_->CursorPane, kIdHotSpotXBox, WM_CHAR, L'3', 0);
+        } else if (row.Edited) {
+            ClickMouse(FindColourOnScreen(ScreenRect(view_->CursorsSceneHost), kArrow).Centre);
+            MoveMouseTo(kAway);
+        }
+        EXPECT_EQ(row.Edited, Document(0)->IsModified() != FALSE);
+        const HWND main = MainWindow(), frame = view_->GetParentFrame()->GetSafeHwnd();
+        const size_t asked = boxes_.Boxes().size();
+        DialogWatch watch(AppTitle(), row.Answer, row.Answer ? 8000 : 1500, main);
+        switch (row.How) {
+        case Close::FrameBox:
+            ClickMouseQueued(CloseBoxOf(frame));
+            break;
+        case Close::FileClose:
+            Command(kIdFileClose);
+            break;
+        case Close::FileExit:
+            Command(kIdAppExit);
+            break;
+        case Close::MainBox:
+            SendMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        }
+        EXPECT_EQ(row.Answer != 0, watch.Seen());
+        std::vector<std::wstring> questions;
+        for (size_t box = asked; box < boxes_.Boxes().size(); ++box) {
+            questions.push_back(boxes_.Boxes()[box].Text);
+            EXPECT_EQ(static_cast<UINT>(MB_YESNOCANCEL), boxes_.Boxes()[box].Type & MB_TYPEMASK);
+        }
+        const wchar_t* name = row.Untitled ? L"Trivane1" : L"Meadow.Trivane";
+        EXPECT_EQ(row.Answer
+                      ? std::vector<std::wstring>{std::wstring(L"Save changes to ") + name + L"?"}
+                      : std::vector<std::wstring>{},
+                  questions);
+        EXPECT_EQ(row.Written, FileBytes(path) != original);
+        EXPECT_EQ(row.Open, Document(0) != nullptr);
+        if (row.Open) {
+            EXPECT_TRUE(Document(0)->IsModified());
+        }
+        const bool closesProgram = row.How == Close::FileExit || row.How == Close::MainBox;
+        EXPECT_EQ(row.Open || !closesProgram, IsWindow(main) != FALSE);
+        if (index == 0) {
+            std::unique_ptr<DibCanvas> picture = watch.TakePicture();
+            ASSERT_NE(nullptr, picture);
+            EXPECT_TRUE(WriteScreenshot(L"editor-save-question.png", *picture));
+        }
+        app_.reset();
+        PumpMessagesFor(0);
+    }
+    DocSetFileDialogHandler(nullptr);
 }
