@@ -6,6 +6,17 @@ wchar_t LockLabel[kLMLockLabelLength] = {};
 
 namespace {
 
+// How many batches of this thread hold the lock now.
+thread_local int t_batchDepth = 0;
+
+// Waits for the mutex; the handle to release, or null when it was not had.
+HANDLE WaitForMutex(DWORD timeoutMs)
+{
+    DWORD result = WaitForSingleObject(LMMutex.Get(), timeoutMs);
+    // An abandoned mutex is ours now: the thread that held it has ended.
+    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED ? LMMutex.Get() : nullptr;
+}
+
 void SetLockLabel(const wchar_t* label)
 {
     int i = 0;
@@ -18,13 +29,10 @@ void SetLockLabel(const wchar_t* label)
 
 LMLock::LMLock(DWORD timeoutMs, const wchar_t* label)
 {
-    if (!LMMutex) {
+    if (!LMMutex || t_batchDepth > 0) {
         held_ = true;
     } else {
-        DWORD result = WaitForSingleObject(LMMutex.Get(), timeoutMs);
-        // An abandoned mutex is ours now: the thread that held it has ended.
-        if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED)
-            owned_ = LMMutex.Get();
+        owned_ = WaitForMutex(timeoutMs);
         held_ = owned_ != nullptr;
     }
     if (held_)
@@ -42,4 +50,26 @@ void LMLock::Release()
         ReleaseMutex(owned_);
     owned_ = nullptr;
     held_ = false;
+}
+
+LMLockBatch::LMLockBatch(DWORD timeoutMs)
+{
+    if (!LMMutex) {
+        held_ = true;
+        return;
+    }
+    if (t_batchDepth == 0)
+        owned_ = WaitForMutex(timeoutMs);
+    counted_ = t_batchDepth > 0 || owned_ != nullptr;
+    if (counted_)
+        ++t_batchDepth;
+    held_ = counted_;
+}
+
+LMLockBatch::~LMLockBatch()
+{
+    if (counted_)
+        --t_batchDepth;
+    if (owned_)
+        ReleaseMutex(owned_);
 }

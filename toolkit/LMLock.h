@@ -3,7 +3,8 @@
 // switches, the state queue, positioning and z-order against a second thread.
 // Waits are bounded; without the mutex (start-up flag 4) every wait succeeds
 // at once. The mutex is re-entrant for its holder, and one abandoned by a
-// thread that ended counts as taken.
+// thread that ended counts as taken. A batch holds it across many operations
+// of one thread, which then take it without a wait of their own.
 
 #include <windows.h>
 
@@ -12,6 +13,7 @@ constexpr DWORD kLMLockStateChangeMs = 1000;
 constexpr DWORD kLMLockPositionMs = 250;
 constexpr DWORD kLMLockEnqueueMs = 100;
 constexpr DWORD kLMLockZOrderMs = 100;
+constexpr DWORD kLMLockBatchMs = 1000;
 
 // Labels the lock holders leave behind.
 constexpr const wchar_t* kLMLockLabelEnqueueState = L"EnqueueState";
@@ -42,4 +44,28 @@ public:
 private:
     bool held_ = false;
     HANDLE owned_ = nullptr;  // the mutex this scope must release
+};
+
+// Holds the lock for a batch of changes made on this thread, such as
+// building a scene of many objects: every lock taken inside it, by this
+// thread, is had at once, without a wait on the mutex. Batches nest; the
+// outermost one waits, at most timeoutMs, and lets go. When its wait times
+// out the batch holds nothing and each operation waits on its own as before.
+// Hooks called inside a batch run with the lock held: a batch must not
+// enclose a wait for another thread that takes the lock.
+class LMLockBatch {
+public:
+    explicit LMLockBatch(DWORD timeoutMs = kLMLockBatchMs);
+    ~LMLockBatch();
+
+    LMLockBatch(const LMLockBatch&) = delete;
+    LMLockBatch& operator=(const LMLockBatch&) = delete;
+
+    // As for LMLock: true without the mutex.
+    bool Held() const { return held_; }
+
+private:
+    bool held_ = false;
+    bool counted_ = false;    // this batch adds to the thread's batch depth
+    HANDLE owned_ = nullptr;  // the outermost batch's mutex, released at the end
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -115,6 +116,50 @@ TRIVANE_CHILD(LockWithoutMutex)
     other.join();
     ChildReport("outer", outer.Held() ? 1 : 0);
     ChildReport("other", otherHeld);
+    ChildReport("batch", LMLockBatch(0).Held() ? 1 : 0);
+    return 0;
+}
+
+// Whether a second thread of this process gets the lock without waiting.
+int OtherThreadTakesLock()
+{
+    int held = 0;
+    std::thread other([&] { held = LMLock(0, kLMLockLabelUpdate).Held() ? 1 : 0; });
+    other.join();
+    return held;
+}
+
+// One batch scene: a batch of the given wait (opened while another thread
+// holds the lock when asked), with a nested batch and a lock inside, and
+// what the operations and a second thread find meanwhile and afterwards.
+void ReportBatch(const std::string& row, const std::wstring& mutexName, DWORD waitMs,
+                 bool heldElsewhere)
+{
+    RecordingObj obj;
+    std::unique_ptr<MutexHolder> holder;
+    if (heldElsewhere)
+        holder = std::make_unique<MutexHolder>(mutexName, false);
+    {
+        LMLockBatch batch(waitMs);
+        ChildReport((row + ".held").c_str(), batch.Held() ? 1 : 0);
+        {
+            LMLockBatch inner(0);
+            LMLock nested(0, kLMLockLabelOnTop);
+            ChildReport((row + ".inner").c_str(), inner.Held() && nested.Held() ? 1 : 0);
+        }
+        ChildReport((row + ".moved").c_str(), obj.SetPosition(50, 60, LMPosMove));
+        holder.reset();
+        ChildReport((row + ".otherDuring").c_str(), OtherThreadTakesLock());
+    }
+    ChildReport((row + ".otherAfter").c_str(), OtherThreadTakesLock());
+}
+
+TRIVANE_CHILD(LockBatch)
+{
+    const std::wstring& appName = args.at(0);
+    LMInitialize(GetModuleHandleW(nullptr), appName.c_str(), 2);
+    ReportBatch("free", MutexName(appName), 1000, false);
+    ReportBatch("taken", MutexName(appName), 50, true);
     return 0;
 }
 
@@ -161,6 +206,42 @@ TEST(LMLock, WithoutTheMutexEveryWaitSucceedsAtOnce)
     EXPECT_EQ("0", ChildValue(child.Output, "mutex"));
     EXPECT_EQ("1", ChildValue(child.Output, "outer"));
     EXPECT_EQ("1", ChildValue(child.Output, "other"));
+    EXPECT_EQ("1", ChildValue(child.Output, "batch"));
+}
+
+// A batch holds the lock across nested batches and locks of its thread and
+// keeps every other thread out until the outermost one ends; a batch that
+// cannot have the lock in its bounded wait holds nothing, and the operations
+// inside wait on their own.
+TEST(LMLock, ABatchHoldsTheLockForItsThreadUntilItsOutermostScopeEnds)
+{
+    ChildResult child = RunChild("LockBatch", {UniqueAppName(L"TrivaneLockBatch")});
+    ASSERT_EQ(0u, child.ExitCode) << child.Output;
+    struct Row {
+        const char* Name;
+        const char* Held;
+        const char* Inner;
+        const char* Moved;
+        const char* OtherDuring;
+    };
+    const Row rows[] = {
+        // The outer batch has it: nested ones and the move get it at once,
+        // and a second thread stays out while the batch lasts.
+        {"free", "1", "1", "1", "0"},
+        // Another thread holds it past the batch's wait; the nested batch
+        // and lock wait 0 ms and fail, the move waits its own 250 ms and
+        // fails; once the holder lets go a second thread gets it.
+        {"taken", "0", "0", "0", "1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const std::string key = row.Name;
+        EXPECT_EQ(row.Held, ChildValue(child.Output, key + ".held")) << child.Output;
+        EXPECT_EQ(row.Inner, ChildValue(child.Output, key + ".inner"));
+        EXPECT_EQ(row.Moved, ChildValue(child.Output, key + ".moved"));
+        EXPECT_EQ(row.OtherDuring, ChildValue(child.Output, key + ".otherDuring"));
+        EXPECT_EQ("1", ChildValue(child.Output, key + ".otherAfter")) << "released at the end";
+    }
 }
 
 TEST(LMLock, TheHolderMayTakeItAgain)
