@@ -3,6 +3,12 @@
 LMSharedDCSlot LMSharedDCs[kLMSharedDCCount];
 int LMSharedDCLast = 0;
 
+namespace {
+
+ScopedMemoryDC ScratchDC;
+
+}  // namespace
+
 int LMInitDCCache()
 {
     ScopedWindowDC screen(nullptr);
@@ -21,4 +27,11 @@ void LMEmptySharedDCSlot(LMSharedDCSlot& slot)
         SelectObject(slot.Dc.Get(), slot.SavedDefault);
     slot.Selected = nullptr;
     slot.SavedDefault = nullptr;
+}
+
+HDC LMScratchDC()
+{
+    if (!ScratchDC)
+        ScratchDC.Reset(CreateCompatibleDC(nullptr));
+    return ScratchDC.Get();
 }

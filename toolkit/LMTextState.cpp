@@ -1,6 +1,7 @@
 #include "LMTextState.h"
 
 #include "LMBitmap.h"
+#include "LMDCCache.h"
 #include "LMFontCache.h"
 #include "ScopedWin.h"
 
@@ -67,17 +68,22 @@ void MakeOpaque(HDC hdc, const RECT& area)
     const int height = device.bottom - device.top;
     POINT origin { device.left, device.top };
     DPtoLP(hdc, &origin, 1);
-    LMBitmap scratch(width, height, LMBitmapHasAlpha);
-    if (!scratch.HasPixels()
-        || !BitBlt(scratch.GetDC(), 0, 0, width, height, hdc, origin.x, origin.y, SRCCOPY))
+    ScopedBitmap scratch(LMBitmap::CreateDib32(width, height));
+    DIBSECTION pixels {};
+    HDC scratchDC = LMScratchDC();
+    if (!scratch || !scratchDC
+        || GetObjectW(scratch.Get(), sizeof(pixels), &pixels) != sizeof(pixels))
+        return;
+    ScopedSelectObject select(scratchDC, scratch.Get());
+    if (!select.Selected()
+        || !BitBlt(scratchDC, 0, 0, width, height, hdc, origin.x, origin.y, SRCCOPY))
         return;
     GdiFlush();
-    for (int y = 0; y < height; ++y) {
-        uint32_t* row = scratch.Row(y);
-        for (int x = 0; x < width; ++x)
-            row[x] |= 0xFF000000u;
-    }
-    BitBlt(hdc, origin.x, origin.y, width, height, scratch.GetDC(), 0, 0, SRCCOPY);
+    // Rows of 32-bit pixels follow each other without padding.
+    auto* pixel = static_cast<uint32_t*>(pixels.dsBm.bmBits);
+    for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i)
+        pixel[i] |= 0xFF000000u;
+    BitBlt(hdc, origin.x, origin.y, width, height, scratchDC, 0, 0, SRCCOPY);
 }
 
 } // namespace
@@ -96,14 +102,14 @@ LMTextState::LMTextState(const wchar_t* name, const wchar_t* text, const wchar_t
     Text.reserve(Text.size() + kTextRoom);
     AlignmentFormat = ToAlignmentFormat(alignment);
 
-    ScopedMemoryDC dc(CreateCompatibleDC(nullptr));
-    ScopedSelectObject selectFont(dc.Get(), Font);
+    HDC dc = LMScratchDC();
+    ScopedSelectObject selectFont(dc, Font);
     SIZE measured { 0, 0 };
     if (height == 0)
-        measured = MeasureText(dc.Get(), Text, AlignmentFormat, width);
+        measured = MeasureText(dc, Text, AlignmentFormat, width);
     FrameWidth = width ? width : measured.cx;
     FrameHeight = height ? height : measured.cy;
-    FrameWidth += TrailingOverhang(dc.Get(), Text.back());
+    FrameWidth += TrailingOverhang(dc, Text.back());
     FrameCount = 1;
     FrameFlags = 0;
 }

@@ -1,10 +1,12 @@
 #include "LMTextState.h"
 #include "GuardedMemory.h"
+#include "LMDCCache.h"
 #include "LMFontCache.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -144,4 +146,20 @@ TEST(LMTextState, TrailingOverhangWidensTheFrame)
     LMTextState upright(L"Text", L"o", kFace, 20, 0, 0, 0, DEFAULT_CHARSET, 0, 1, 20, 10);
     EXPECT_GT(italic.FrameWidth, 20);
     EXPECT_EQ(20, upright.FrameWidth);
+}
+
+// Measures and draws borrow the toolkit's scratch DC and give it back as
+// they found it, so the next user's fonts and bitmaps select and delete.
+TEST(LMTextState, MeasuringAndDrawingLeaveTheScratchDCAsTheyFoundIt)
+{
+    HDC scratch = LMScratchDC();
+    ASSERT_NE(nullptr, scratch);
+    const HGDIOBJ font = GetCurrentObject(scratch, OBJ_FONT);
+    const HGDIOBJ bitmap = GetCurrentObject(scratch, OBJ_BITMAP);
+    auto measured = MakeText(L"Measured here", 1, 0, 0, 1);
+    GuardedCanvas canvas(40, 20);
+    EXPECT_EQ(1, measured->Draw(canvas.Dc(), 0, 0, 0, 0, 30, 12));
+    EXPECT_EQ((std::vector<HGDIOBJ> { font, bitmap }),
+        (std::vector<HGDIOBJ> { GetCurrentObject(scratch, OBJ_FONT),
+            GetCurrentObject(scratch, OBJ_BITMAP) }));
 }
