@@ -7,6 +7,7 @@
 #include "EditorIds.h"
 #include "EditorObjects.h"
 #include "LMBlankState.h"
+#include "LMLock.h"
 #include "LMProcs.h"
 #include "LMRectangularState.h"
 #include "LMTextState.h"
@@ -162,42 +163,31 @@ void CEditorMFCView::OnInitialUpdate()
     CView::OnInitialUpdate();
     if (TabHost || !GetSafeHwnd())
         return;
+    // One wait for the toolkit's lock for the whole scene, not one per object.
+    LMLockBatch batch;
     TabHost = CreateChildDialog(kIdTabHost, GetSafeHwnd(), TabHostDlgProc, true);
     if (!TabHost)
         return;
     SetWindowPos(TabHost, nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    CreatePagesAndPanes();
-    if (!CursorsPage || !EffectsPage || !TrailsPage || !SoundsPage || !CursorPane || !EffectPane ||
-        !TrailPane)
+    // The cursors page is what a new view shows; the others are made when
+    // first shown.
+    if (!CreateGridPage(kCursorsTab))
         return;
-    CreatePaneTitleBars();
     CreateCursorsScene();
-    CreateGridScene(kEffectsTab);
-    CreateGridScene(kTrailsTab);
 
     SelectedCursor = -1;
     SelectedCursorVariant = 0;
-    SelectedEffect = -1;
-    SelectedTrail = -1;
-    BuildCursorGrid();
-    BuildEffectGrid();
-    BuildTrailGrid();
-    FillSoundList();
-    UpdateSoundButtons(0);
     ShowCursorPane(0, 0);
-    ShowEffectPane(0);
-    ShowTrailPane(0);
-    for (EditorGrid& grid : grids_) {
-        if (grid.SelectionFrame) {
-            grid.SelectionFrame->Show();
-            grid.SelectionFrame->MoveTo(kGridFrameInset, kGridFrameInset);
-        }
-    }
+    // The effect and trail panes show their first item once made.
+    SelectedEffect = 0;
+    SelectedTrail = 0;
+    ShowSelectionFrame(kCursorsTab);
     if (CEditorMFCDoc* document = GetDocument())
         document->View = this;
     RECT client = {};
     GetClientRect(GetSafeHwnd(), &client);
+    // Lays the cursors page out and builds its grid.
     OnSize(0, client.right, client.bottom);
     ShowPages();
     for (LMObj* object :
@@ -205,6 +195,36 @@ void CEditorMFCView::OnInitialUpdate()
         if (object)
             object->Show();
     }
+}
+
+void CEditorMFCView::ShowTab(int tab)
+{
+    if (tab < 0 || tab >= kTabCount)
+        return;
+    CurrentTab = tab;
+    MakePage(tab);
+    for (int other = 0; other < kTabCount; ++other)
+        ShowWindow(Page(other), other == tab ? SW_SHOW : SW_HIDE);
+}
+
+void CEditorMFCView::MakePage(int tab)
+{
+    if (!TabHost || Page(tab))
+        return;
+    LMLockBatch batch;
+    if (tab == kSoundsTab) {
+        SoundsPage = CreatePage(kIdSoundsPage, SoundsPageDlgProc);
+        FillSoundList();
+        UpdateSoundButtons(0);
+        LayOutPage(kSoundsTab);
+        return;
+    }
+    if (!CreateGridPage(tab))
+        return;
+    CreateGridScene(tab);
+    LayOutPage(tab);
+    ShowGridPane(tab, SelectedItem(tab));
+    ShowSelectionFrame(tab);
 }
 
 HWND CEditorMFCView::CreateChildDialog(UINT id, HWND parent, DLGPROC procedure, bool withView)
@@ -216,61 +236,68 @@ HWND CEditorMFCView::CreateChildDialog(UINT id, HWND parent, DLGPROC procedure, 
     return dialog;
 }
 
-void CEditorMFCView::CreatePagesAndPanes()
+HWND CEditorMFCView::CreatePage(UINT id, DLGPROC procedure)
+{
+    HWND page = CreateChildDialog(id, TabHost, procedure, true);
+    if (!page)
+        return nullptr;
+    // Above the tab control, which the pages lie on; hidden until shown.
+    SetWindowPos(page, HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    LMProcs::EnableTabTexture(page);
+    return page;
+}
+
+bool CEditorMFCView::CreateGridPage(int grid)
 {
     struct PageSpec {
         UINT Page;
         DLGPROC PageProc;
         UINT Pane;
         DLGPROC PaneProc;
-        HWND* PageSlot;
-        HWND* PaneSlot;
+        HWND CEditorMFCView::*PageSlot;
+        HWND CEditorMFCView::*PaneSlot;
     };
-    const PageSpec specs[] = {
-        {kIdCursorsPage, CursorsPageDlgProc, kIdCursorPane, CursorPaneDlgProc, &CursorsPage,
-         &CursorPane},
-        {kIdEffectsPage, EffectsPageDlgProc, kIdEffectPane, EffectPaneDlgProc, &EffectsPage,
-         &EffectPane},
-        {kIdTrailsPage, TrailsPageDlgProc, kIdTrailPane, TrailPaneDlgProc, &TrailsPage, &TrailPane},
+    static const PageSpec kSpecs[kGridCount] = {
+        {kIdCursorsPage, CursorsPageDlgProc, kIdCursorPane, CursorPaneDlgProc,
+         &CEditorMFCView::CursorsPage, &CEditorMFCView::CursorPane},
+        {kIdEffectsPage, EffectsPageDlgProc, kIdEffectPane, EffectPaneDlgProc,
+         &CEditorMFCView::EffectsPage, &CEditorMFCView::EffectPane},
+        {kIdTrailsPage, TrailsPageDlgProc, kIdTrailPane, TrailPaneDlgProc,
+         &CEditorMFCView::TrailsPage, &CEditorMFCView::TrailPane},
     };
-    for (const PageSpec& spec : specs) {
-        HWND page = CreateChildDialog(spec.Page, TabHost, spec.PageProc, true);
-        if (!page)
-            return;
-        // Above the tab control, which the pages lie on.
-        SetWindowPos(page, HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOACTIVATE);
-        LMProcs::EnableTabTexture(page);
-        if (spec.PageSlot == &CursorsPage)
-            ShowWindow(page, SW_SHOW);
-        *spec.PageSlot = page;
-        HWND pane = CreateChildDialog(spec.Pane, page, spec.PaneProc, true);
-        if (!pane)
-            return;
-        SetWindowPos(pane, HWND_TOP, kPaneOrigin.x, kPaneOrigin.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        LMProcs::EnableTabTexture(pane);
-        *spec.PaneSlot = pane;
-    }
-    SoundsPage = CreateChildDialog(kIdSoundsPage, TabHost, SoundsPageDlgProc, true);
-    if (SoundsPage) {
-        SetWindowPos(SoundsPage, HWND_TOP, kPageOrigin.x, kPageOrigin.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOACTIVATE);
-        LMProcs::EnableTabTexture(SoundsPage);
-    }
+    const PageSpec& spec = kSpecs[grid];
+    HWND page = CreatePage(spec.Page, spec.PageProc);
+    if (!page)
+        return false;
+    this->*spec.PageSlot = page;
+    HWND pane = CreateChildDialog(spec.Pane, page, spec.PaneProc, true);
+    if (!pane)
+        return false;
+    SetWindowPos(pane, HWND_TOP, kPaneOrigin.x, kPaneOrigin.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    LMProcs::EnableTabTexture(pane);
+    this->*spec.PaneSlot = pane;
+    CreatePaneTitleBar(grid);
+    return true;
 }
 
-void CEditorMFCView::CreatePaneTitleBars()
+void CEditorMFCView::CreatePaneTitleBar(int grid)
 {
-    for (int grid = 0; grid < kGridCount; ++grid) {
-        HWND host = CreateBlankHost(Pane(grid), ChildRect(Pane(grid), kIdPaneTitleArea));
-        if (!host)
-            continue;
-        LMObj* adopted = Own(std::make_unique<LMObj>(host));
-        adopted->Realize();
-        Own(CreateResourceBitmapObject(adopted, 0, 0, kIdPaneTitlePng));
-        adopted->Show();
-        titles_[static_cast<size_t>(grid)].Host = adopted;
+    HWND host = CreateBlankHost(Pane(grid), ChildRect(Pane(grid), kIdPaneTitleArea));
+    if (!host)
+        return;
+    LMObj* adopted = Own(std::make_unique<LMObj>(host));
+    adopted->Realize();
+    Own(CreateResourceBitmapObject(adopted, 0, 0, kIdPaneTitlePng));
+    adopted->Show();
+    titles_[static_cast<size_t>(grid)].Host = adopted;
+}
+
+void CEditorMFCView::ShowSelectionFrame(int grid)
+{
+    if (LMObj* frame = grids_[static_cast<size_t>(grid)].SelectionFrame) {
+        frame->Show();
+        frame->MoveTo(kGridFrameInset, kGridFrameInset);
     }
 }
 

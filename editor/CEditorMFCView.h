@@ -98,6 +98,9 @@ public:
 
     // The four tabs, the cursors page shown and the others hidden.
     void ShowPages();
+    // The tab's page becomes the current one, shown alone; a page is made,
+    // laid out and filled when first shown.
+    void ShowTab(int tab);
     void BuildCursorGrid();
     void BuildEffectGrid();
     void BuildTrailGrid();
@@ -209,18 +212,23 @@ protected:
 
 private:
     // Construction steps.
+    void MakePage(int tab);
     HWND CreateChildDialog(UINT id, HWND parent, DLGPROC procedure, bool withView);
-    void CreatePagesAndPanes();
-    void CreatePaneTitleBars();
+    HWND CreatePage(UINT id, DLGPROC procedure);
+    // The page, its pane and the pane's title bar.
+    bool CreateGridPage(int grid);
+    void CreatePaneTitleBar(int grid);
+    void ShowSelectionFrame(int grid);
     void CreateCursorsScene();
     void CreateCursorsLinks();
     void CreateGridScene(int grid);
     void CreateGridFrames(int grid);
     void FillSoundList();
 
-    // Layout steps.
-    void LayOutPageControls(int width, int height);
-    void LayOutScenes(int width, int height);
+    // Layout steps, for the client size of the last OnSize.
+    void LayOutPage(int tab);
+    void LayOutPageControls(int grid, int width, int height);
+    void LayOutScene(int grid, int width, int height);
     void PlaceLinks();
 
     // Grid building.
@@ -267,6 +275,7 @@ private:
     // view of the document, or is cleared.
     void HandOverDocumentLink();
 
+    SIZE clientSize_{};
     std::array<EditorGrid, kGridCount> grids_{};
     std::array<PaneTitle, kGridCount> titles_{};
     std::array<editor::CQVObj*, kItemCount> items_{};

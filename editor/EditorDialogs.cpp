@@ -107,9 +107,7 @@ INT_PTR CALLBACK TabHostDlgProc(HWND dialog, UINT message, WPARAM, LPARAM lParam
     int tab = static_cast<int>(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0));
     if (tab < 0 || tab >= kTabCount)
         return FALSE;
-    view->CurrentTab = tab;
-    for (int other = 0; other < kTabCount; ++other)
-        ShowWindow(view->Page(other), other == tab ? SW_SHOW : SW_HIDE);
+    LMGuarded([&] { view->ShowTab(tab); });
     return FALSE;
 }
 

@@ -5,6 +5,7 @@
 #include "CEditorMFCDoc.h"
 #include "CEditorMFCView.h"
 #include "EditorIds.h"
+#include "LMLock.h"
 #include "LMTextState.h"
 #include "PaneRules.h"
 #include "ThemeVocabulary.h"
@@ -59,7 +60,6 @@ LMBitmapState* ThumbnailState(const wchar_t* name, const LMBitmapState& animatio
 
 void CEditorMFCView::BuildCursorGrid()
 {
-    OutputDebugStringW(L"SetupPreview\r");
     BuildGrid(kCursorsTab);
 }
 
@@ -88,8 +88,12 @@ void CEditorMFCView::BuildGrid(int grid)
 {
     CEditorMFCDoc* document = GetDocument();
     EditorGrid& slot = grids_[static_cast<size_t>(grid)];
+    if (grid == kCursorsTab)
+        OutputDebugStringW(L"SetupPreview\r");
     if (!document || !document->Theme || !slot.Object)
         return;
+    // One wait for the toolkit's lock for every object of the grid.
+    LMLockBatch batch;
     const GridTraits& traits = kGridTraits[grid];
     std::vector<bool> hasImage(static_cast<size_t>(traits.Count), false);
     std::vector<SIZE> frameSizes;

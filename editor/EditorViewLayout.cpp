@@ -3,6 +3,7 @@
 #include "CEditorMFCView.h"
 
 #include "EditorIds.h"
+#include "LMLock.h"
 
 #include <commctrl.h>
 
@@ -77,6 +78,8 @@ void CEditorMFCView::OnSize(UINT, int width, int height)
     // The window gets its first size before there is anything to lay out.
     if (!TabHost)
         return;
+    LMLockBatch batch;
+    clientSize_ = {width, height};
     SizeWindow(TabHost, width, height);
     HWND shown = nullptr;
     for (int tab = 0; tab < kTabCount && !shown; ++tab) {
@@ -85,47 +88,55 @@ void CEditorMFCView::OnSize(UINT, int width, int height)
     }
     for (int tab = kCursorsTab; tab <= kTrailsTab; ++tab)
         ShowWindow(Page(tab), SW_HIDE);
-    for (int tab = 0; tab < kTabCount; ++tab)
-        SizeWindow(Page(tab), width - kPageWidthMargin, height - kPageHeightMargin);
     SizeWindow(GetDlgItem(TabHost, kIdTabControl), width - kTabWidthMargin,
                height - kTabHeightMargin);
-    // The pane, the scroll bar and the grids lie from the right edge in.
-    const int layoutWidth = width - PaneOverflow(CursorPane);
-    LayOutPageControls(layoutWidth, height);
-    LayOutScenes(layoutWidth, height);
-    BuildCursorGrid();
-    BuildEffectGrid();
-    BuildTrailGrid();
+    // Pages not made yet are laid out when they are made.
+    for (int tab = 0; tab < kTabCount; ++tab)
+        LayOutPage(tab);
     if (!shown)
         shown = CursorsPage;
     ShowWindow(shown, SW_SHOW);
     RedrawWindow(shown, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void CEditorMFCView::LayOutPageControls(int width, int height)
+void CEditorMFCView::LayOutPage(int tab)
 {
-    for (int grid = 0; grid < kGridCount; ++grid) {
-        MoveWindowTo(Pane(grid), width - kPaneRightMargin, kPanelTop);
-        HWND bar = GetDlgItem(Page(grid), kIdPageScrollBar);
-        if (bar)
-            SetWindowPos(bar, nullptr, width - kScrollBarRightMargin, kPanelTop, kScrollBarWidth,
-                         std::max(height - kSceneHeightMargin, 0), SWP_NOZORDER | SWP_NOACTIVATE);
-        SizeWindow(SceneHost(grid), width - kSceneRightMargin, height - kSceneHeightMargin);
-    }
+    HWND page = Page(tab);
+    if (!page)
+        return;
+    const int width = clientSize_.cx, height = clientSize_.cy;
+    SizeWindow(page, width - kPageWidthMargin, height - kPageHeightMargin);
+    if (tab == kSoundsTab)
+        return;
+    // The pane, the scroll bar and the grids lie from the right edge in.
+    const int layoutWidth = width - PaneOverflow(CursorPane);
+    LayOutPageControls(tab, layoutWidth, height);
+    LayOutScene(tab, layoutWidth, height);
+    BuildGrid(tab);
 }
 
-void CEditorMFCView::LayOutScenes(int width, int height)
+void CEditorMFCView::LayOutPageControls(int grid, int width, int height)
+{
+    MoveWindowTo(Pane(grid), width - kPaneRightMargin, kPanelTop);
+    HWND bar = GetDlgItem(Page(grid), kIdPageScrollBar);
+    if (bar)
+        SetWindowPos(bar, nullptr, width - kScrollBarRightMargin, kPanelTop, kScrollBarWidth,
+                     std::max(height - kSceneHeightMargin, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeWindow(SceneHost(grid), width - kSceneRightMargin, height - kSceneHeightMargin);
+}
+
+void CEditorMFCView::LayOutScene(int grid, int width, int height)
 {
     const int sceneWidth = width - kSceneRightMargin;
-    ResizeState(CursorsRoot, sceneWidth, height - kSceneHeightMargin);
-    ResizeState(CursorsFrame, sceneWidth, height - kSceneHeightMargin);
-    ResizeState(CursorGridContainer, sceneWidth, height - kContainerHeightMargin);
-    ResizeState(CursorGrid, sceneWidth, height - kGridHeightMargin);
-    PlaceLinks();
-    ResizeState(EffectsRoot, sceneWidth, height - kSceneHeightMargin);
-    ResizeState(EffectGrid, sceneWidth, height - kGridHeightMargin);
-    ResizeState(TrailsRoot, sceneWidth, height - kSceneHeightMargin);
-    ResizeState(TrailGrid, sceneWidth, height - kGridHeightMargin);
+    const EditorGrid& slot = grids_[static_cast<size_t>(grid)];
+    ResizeState(slot.SceneRoot, sceneWidth, height - kSceneHeightMargin);
+    if (grid == kCursorsTab) {
+        ResizeState(CursorsFrame, sceneWidth, height - kSceneHeightMargin);
+        ResizeState(CursorGridContainer, sceneWidth, height - kContainerHeightMargin);
+    }
+    ResizeState(slot.Object, sceneWidth, height - kGridHeightMargin);
+    if (grid == kCursorsTab)
+        PlaceLinks();
 }
 
 void CEditorMFCView::PlaceLinks()

@@ -132,7 +132,7 @@ void CEditorMFCView::CommitTrailPane(int index)
 {
     auto* trail = static_cast<CThemeTrail*>(PaneEntry(kTrailsTab, index, 0));
     CommitPane(kTrailsTab, trail);
-    if (trail)
+    if (trail && TrailPane)
         trail->TrailsPerSecond = ReadBox(TrailPane, kIdTrailsPerSecondBox, BoxSign::Unsigned);
 }
 

@@ -23,6 +23,7 @@ const LMBitmapState* ShownState(const LMObj* object)
 TEST_F(EditorViewTest, EffectGridHoversSelectsAndSetsTheHotSpotOfTheClickedEffect)
 {
     StartView();
+    ShowEveryTab(*view_);
     CEditorMFCDoc* document = Document(0);
     document->GetEffect(5)->HotSpotX = 4;
     ASSERT_EQ(1, document->ImportEffectImage(5, WriteBmp(L"effect.bmp", 48, 40).c_str()));
@@ -156,6 +157,7 @@ TEST_F(EditorViewTest, TheLinksSwitchTheCursorGridBetweenNormalAndPressedEntries
 TEST_F(EditorViewTest, AnItemWithoutAnImageTakesNoCellAndClicksReachTheShownItem)
 {
     StartView();
+    ShowEveryTab(*view_);
     CEditorMFCDoc* document = Document(0);
     CEditorMFCDoc::ClipboardEntry().Release();
     document->PasteEffect(1);
@@ -204,6 +206,7 @@ TEST_F(EditorViewTest, ClosingASecondWindowHandsTheDocumentToTheViewLeft)
 TEST_F(EditorViewTest, BadEntriesAndManyWindowsLeaveTheGridsWhole)
 {
     StartView();
+    ShowEveryTab(*view_);
     CEditorMFCDoc* document = Document(0);
     // An entry wider than the view gets a column of its own.
     ASSERT_EQ(1, document->ImportCursorImage(0, 0, WriteBmp(L"wide.bmp", 2000, 16).c_str()));
@@ -234,7 +237,8 @@ TEST_F(EditorViewTest, BadEntriesAndManyWindowsLeaveTheGridsWhole)
 
     for (int more = 1; more < 10; ++more)
         ASSERT_NE(nullptr, NewDocument()) << more;
-    EXPECT_EQ(60u, AdoptedWindowTable.size()) << "six adopted windows per view";
+    EXPECT_EQ(6u + 9 * 2, AdoptedWindowTable.size())
+        << "six adopted windows per view, two until its other pages are shown";
     for (size_t index = 1; index < 10; ++index) {
         SCOPED_TRACE(index);
         ASSERT_NE(nullptr, View(index));

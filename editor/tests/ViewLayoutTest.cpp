@@ -54,14 +54,6 @@ std::vector<int> VisiblePages(const CEditorMFCView& view)
     return visible;
 }
 
-void SelectTab(const CEditorMFCView& view, int tab)
-{
-    HWND tabs = GetDlgItem(view.TabHost, kIdTabControl);
-    SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
-    NMHDR header = {tabs, kIdTabControl, static_cast<UINT>(TCN_SELCHANGE)};
-    SendMessageW(view.TabHost, WM_NOTIFY, kIdTabControl, reinterpret_cast<LPARAM>(&header));
-}
-
 // The right edge of each link, against the cursors frame's width.
 std::vector<int> LinkRightEdges(const CEditorMFCView& view)
 {
@@ -72,7 +64,7 @@ std::vector<int> LinkRightEdges(const CEditorMFCView& view)
 
 }  // namespace
 
-TEST_F(EditorViewTest, InitialUpdateShowsTheCursorsPageWithItsTabsSoundsTitlesAndFrames)
+TEST_F(EditorViewTest, InitialUpdateMakesAndShowsOnlyTheCursorsPage)
 {
     StartView();
     const CEditorMFCView& view = *view_;
@@ -80,11 +72,10 @@ TEST_F(EditorViewTest, InitialUpdateShowsTheCursorsPageWithItsTabsSoundsTitlesAn
     EXPECT_EQ((std::vector<int>{kCursorsTab}), VisiblePages(view));
     EXPECT_EQ((std::vector<std::wstring>{L"Cursors", L"Special effects", L"Trails", L"Sounds"}),
               TabTexts(GetDlgItem(view.TabHost, kIdTabControl)));
-    std::vector<std::wstring> rows = ListRows(GetDlgItem(view.SoundsPage, kIdSoundList));
-    ASSERT_EQ(9u, rows.size());
-    EXPECT_EQ(L"Left down", rows.front());
-    EXPECT_EQ(L"Right double-click", rows.back());
-    EXPECT_EQ(0, SendDlgItemMessageW(view.SoundsPage, kIdSoundList, LB_GETCURSEL, 0, 0));
+    EXPECT_EQ((std::vector<HWND>(5, nullptr)),
+              (std::vector<HWND>{view.EffectsPage, view.TrailsPage, view.SoundsPage,
+                                 view.EffectPane, view.TrailPane}))
+        << "the other pages are made when first shown";
 
     EXPECT_EQ((std::vector<int>{0, 1}),
               (std::vector<int>{view.NormalLink->Shown, view.PressedLink->Shown}));
@@ -92,22 +83,84 @@ TEST_F(EditorViewTest, InitialUpdateShowsTheCursorsPageWithItsTabsSoundsTitlesAn
     EXPECT_EQ((std::vector<LMObj*>{view.TitleBar, view.NormalLink, view.PressedLink}),
               (std::vector<LMObj*>{view.Item(kItemTitleBar), view.Item(kItemNormalLink),
                                    view.Item(kItemPressedLink)}));
-    EXPECT_EQ((std::vector<std::wstring>{L"Normal - Standard select properties",
-                                         L"Left down properties", L"All states properties"}),
-              (std::vector<std::wstring>{PaneTitleOf(view, 0), PaneTitleOf(view, 1),
-                                         PaneTitleOf(view, 2)}));
-    for (int grid = 0; grid < kGridCount; ++grid) {
-        SCOPED_TRACE(grid);
-        const LMObj* frame = view.Grid(grid).SelectionFrame;
-        EXPECT_EQ(1, frame->Shown);
-        EXPECT_EQ((std::vector<int>{3, 3}), (std::vector<int>{frame->VisibleX, frame->VisibleY}));
-    }
-    for (HWND dialog : {view.TabHost, view.CursorsPage, view.EffectsPage, view.TrailsPage,
-                        view.SoundsPage, view.CursorPane, view.EffectPane, view.TrailPane}) {
+    EXPECT_EQ(L"Normal - Standard select properties", PaneTitleOf(view, kCursorsTab));
+    const LMObj* frame = view.Grid(kCursorsTab).SelectionFrame;
+    EXPECT_EQ((std::vector<int>{1, 3, 3}),
+              (std::vector<int>{frame->Shown, frame->VisibleX, frame->VisibleY}));
+    for (HWND dialog : {view.TabHost, view.CursorsPage, view.CursorPane})
         EXPECT_EQ(view_, GetPropW(dialog, L"classptr"));
-    }
     EXPECT_EQ(GetModuleHandleW(L"uxtheme.dll") ? 1 : 0,
               LMProcs::EnableTabTexture(view.CursorsPage));
+}
+
+// The effects, trails and sounds pages are made on their first show: laid
+// out for the view's size then, their panes filled with the first item, their
+// grids built, as when every page was made with the view.
+TEST_F(EditorViewTest, APageMadeOnItsFirstShowIsLaidOutAndFilledAsTheOthers)
+{
+    StartView();
+    CEditorMFCDoc* document = Document(0);
+    ASSERT_EQ(1, document->ImportEffectImage(0, WriteBmp(L"effect.bmp", 80, 40).c_str()));
+    ASSERT_EQ(1, document->ImportTrailImage(0, WriteBmp(L"trail.bmp", 30, 30).c_str()));
+    document->GetEffect(0)->HotSpotX = 4;
+    document->GetTrail(0)->TrailsPerSecond = 35;
+    document->SetModifiedFlag(FALSE);
+    // Nothing was typed into a pane not made yet: a save keeps its item.
+    view_->CommitAllPanes();
+    EXPECT_EQ((Ints{4, 35}),
+              (Ints{document->GetEffect(0)->HotSpotX, document->GetTrail(0)->TrailsPerSecond}));
+
+    view_->OnSize(0, 760, 520);
+    const int pane = std::min(760 - 340, 720 - ChildRectOf(view_->CursorPane)[2]);
+    struct Row {
+        const char* What;
+        int Tab;
+        const CThemeEntry* Entry;
+        const wchar_t* Title;
+        size_t Cells;
+    };
+    const Row rows[] = {
+        {"effects", kEffectsTab, document->GetEffect(0), L"Left down properties", 9},
+        {"trails", kTrailsTab, document->GetTrail(0), L"All states properties", 3},
+        {"sounds", kSoundsTab, nullptr, nullptr, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        ASSERT_EQ(nullptr, view_->Page(row.Tab));
+        SelectTab(*view_, row.Tab);
+        HWND page = view_->Page(row.Tab);
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ((std::vector<int>{row.Tab}), VisiblePages(*view_));
+        EXPECT_EQ(view_, GetPropW(page, L"classptr"));
+        EXPECT_EQ((Ints{16, 39, 720, 465}), ChildRectOf(page));
+        EXPECT_FALSE(document->IsModified()) << "showing a page is no edit";
+        if (row.Tab == kSoundsTab) {
+            HWND list = GetDlgItem(page, kIdSoundList);
+            EXPECT_EQ(9u, ListRows(list).size());
+            EXPECT_EQ(0, SendMessageW(list, LB_GETCURSEL, 0, 0));
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kIdPlaySoundButton)));
+            continue;
+        }
+        EXPECT_EQ(view_, GetPropW(view_->Pane(row.Tab), L"classptr"));
+        const Ints paneRect = ChildRectOf(view_->Pane(row.Tab));
+        const Ints sceneRect = ChildRectOf(view_->SceneHost(row.Tab));
+        EXPECT_EQ((Ints{pane, 10}), (Ints{paneRect[0], paneRect[1]}));
+        EXPECT_EQ((Ints{pane - 25, 10, 20, 450}), ChildRectOf(GetDlgItem(page, kIdPageScrollBar)));
+        EXPECT_EQ((Ints{pane - 35, 450}), (Ints{sceneRect[2], sceneRect[3]}));
+        EXPECT_EQ(row.Title, PaneTitleOf(*view_, row.Tab));
+        EXPECT_EQ((Texts{std::to_wstring(row.Entry->Frames), std::to_wstring(row.Entry->HotSpotX),
+                         std::to_wstring(row.Entry->Interval)}),
+                  BoxTexts(view_->Pane(row.Tab), {kIdFramesBox, kIdHotSpotXBox, kIdIntervalBox}));
+        EXPECT_FALSE(KillTimer(page, kPageTimerId)) << "filling the pane arms nothing";
+        const EditorGrid& grid = view_->Grid(row.Tab);
+        EXPECT_EQ(row.Cells, grid.Layout.Cells.size());
+        EXPECT_EQ(450, grid.Object->VisibleHeight) << "at least as high as its scene";
+        EXPECT_EQ((Ints{1, 3, 3}), (Ints{grid.SelectionFrame->Shown, grid.SelectionFrame->VisibleX,
+                                         grid.SelectionFrame->VisibleY}));
+    }
+    HWND effects = view_->EffectsPage;
+    SelectTab(*view_, kEffectsTab);
+    EXPECT_EQ(effects, view_->EffectsPage) << "made once";
 }
 
 TEST_F(EditorViewTest, APaneIgnoresItsEditsUntilItHasItsView)
@@ -130,6 +183,7 @@ TEST_F(EditorViewTest, APaneIgnoresItsEditsUntilItHasItsView)
 TEST_F(EditorViewTest, OnSizeLaysPagesPanesAndScenesOutAndKeepsTheSoundsPage)
 {
     StartView();
+    ShowEveryTab(*view_);
     const CEditorMFCView& view = *view_;
     struct Row {
         const char* What;
@@ -185,6 +239,7 @@ TEST_F(EditorViewTest, OnSizeLaysPagesPanesAndScenesOutAndKeepsTheSoundsPage)
 TEST_F(EditorViewTest, TheViewsDialogsAndImagesAreTheEditorsOwn)
 {
     StartView();
+    ShowEveryTab(*view_);
     struct Row {
         HWND Dialog;
         int Id;

@@ -176,6 +176,7 @@ TEST_F(EditorPaneTest, WhatOneWindowStoresSurvivesASaveThroughTheOther)
     ASSERT_EQ(2u, document->Views().size());
     auto* second = dynamic_cast<CEditorMFCView*>(document->Views()[1]);
     ASSERT_TRUE(second && second == document->View);
+    ShowEveryTab(*second);
     second->ShowEffectPane(3);
 
     // The first window stores an interval, then an image of 5 frames; a save

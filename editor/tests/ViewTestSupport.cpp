@@ -1,7 +1,10 @@
 #include "ViewTestSupport.h"
 
+#include "EditorIds.h"
 #include "FileDialog.h"
 #include "LMTextState.h"
+
+#include <commctrl.h>
 
 #include <cstdarg>
 
@@ -19,6 +22,20 @@ CEditorMFCView* EditorViewTest::View(size_t document) const
     if (!owner || owner->Views().empty())
         return nullptr;
     return dynamic_cast<CEditorMFCView*>(owner->Views().front());
+}
+
+void SelectTab(const CEditorMFCView& view, int tab)
+{
+    HWND tabs = GetDlgItem(view.TabHost, kIdTabControl);
+    SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    NMHDR header = {tabs, kIdTabControl, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(view.TabHost, WM_NOTIFY, kIdTabControl, reinterpret_cast<LPARAM>(&header));
+}
+
+void ShowEveryTab(const CEditorMFCView& view)
+{
+    for (int tab : {kEffectsTab, kTrailsTab, kSoundsTab, kCursorsTab})
+        SelectTab(view, tab);
 }
 
 std::vector<int> ChildRectOf(HWND window)
@@ -105,6 +122,7 @@ void EditorPaneTest::SetUp()
         return TRUE;
     });
     StartView();
+    ShowEveryTab(*view_);
 }
 
 void EditorPaneTest::TearDown()

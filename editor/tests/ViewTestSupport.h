@@ -21,6 +21,11 @@ protected:
     CEditorMFCView* view_ = nullptr;
 };
 
+// The tab chosen as a click on it chooses it.
+void SelectTab(const CEditorMFCView& view, int tab);
+// Every page shown once, so that all are made, and the cursors tab chosen again.
+void ShowEveryTab(const CEditorMFCView& view);
+
 // x, y (relative to the parent's client area), width and height.
 std::vector<int> ChildRectOf(HWND window);
 // The top-left and size of an object's visible rectangle.
@@ -40,9 +45,9 @@ HWND DialogOfThread(DWORD thread);
 // printf into a wide string of up to 511 characters.
 std::wstring Format(const wchar_t* format, ...);
 
-// A started view with the recording world in place; open dialogs are
-// answered with Answer (cancelled while empty), their filters kept as
-// "name|pattern".
+// A started view with every page made and the recording world in place;
+// open dialogs are answered with Answer (cancelled while empty), their
+// filters kept as "name|pattern".
 class EditorPaneTest : public EditorViewTest {
 protected:
     void SetUp() override;

@@ -121,25 +121,26 @@ TEST_F(EditorScreenshot, EachTabShowsItsPage)
         SCOPED_TRACE(control);
         EXPECT_TRUE(Inside(ScreenRect(GetDlgItem(view_->CursorPane, control)), visible));
     }
+    // Pages other than the cursors page are made as their tab is chosen.
     const struct {
         int Tab;
-        HWND Scene;
         uint32_t Colour;
         int Pixels;
         const wchar_t* Screenshot;
     } tabs[] = {
-        {kCursorsTab, view_->CursorsSceneHost, kHelp, 32 * 32, L"editor-cursors.png"},
-        {kEffectsTab, view_->EffectsSceneHost, kGrey, 8 * 8, L"editor-effects.png"},
-        {kTrailsTab, view_->TrailsSceneHost, kGrey, 4 * 4, L"editor-trails.png"},
-        {kSoundsTab, nullptr, 0, 0, L"editor-sounds.png"},
+        {kCursorsTab, kHelp, 32 * 32, L"editor-cursors.png"},
+        {kEffectsTab, kGrey, 8 * 8, L"editor-effects.png"},
+        {kTrailsTab, kGrey, 4 * 4, L"editor-trails.png"},
+        {kSoundsTab, 0, 0, L"editor-sounds.png"},
     };
     for (const auto& tab : tabs) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(tab.Screenshot)));
         ChooseTab(tab.Tab);
         EXPECT_EQ(tab.Tab, view_->CurrentTab);
-        if (tab.Scene) {
+        if (tab.Tab != kSoundsTab) {
             // The hot-spot marker lies over a corner of each picture.
-            EXPECT_GE(FindColourOnScreen(ScreenRect(tab.Scene), tab.Colour).Count, tab.Pixels / 3)
+            EXPECT_GE(FindColourOnScreen(ScreenRect(view_->SceneHost(tab.Tab)), tab.Colour).Count,
+                      tab.Pixels / 3)
                 << "the theme's picture in the grid";
         } else {
             EXPECT_TRUE(IsWindowVisible(view_->SoundsPage));
