@@ -1,0 +1,243 @@
+// What opening a theme document in the editor costs against the theme
+// library's full load of the same file, for a small and a large theme, timed
+// side by side in one run. Usage: editor_benchmark [runs]
+
+#include "CEditorMFCApp.h"
+#include "CEditorMFCDoc.h"
+#include "CMDIChildWnd.h"
+#include "CMDIFrameWnd.h"
+#include "CTheme.h"
+#include "TempFolder.h"
+#include "TestRegistryKey.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kGoalRatio = 2.0;
+
+// What a theme holds: its cursors (normal, and pressed when asked), effects
+// and trails, each a strip of frames of one size, and sounds.
+struct ThemeShape {
+    const char* Name;
+    const wchar_t* File;
+    int Side;
+    int Frames;
+    bool Pressed;
+    int Effects;
+    int Trails;
+    int SoundBytes;
+};
+
+// A typical hand-made theme, and one with everything at full size.
+const ThemeShape kShapes[] = {
+    {"small", L"small.Trivane", 32, 1, false, 0, 0, 0},
+    {"large", L"large.Trivane", 64, 24, true, kMouseEventCount, kTrailSlotCount, 50 * 1024},
+};
+
+// A ring that turns from frame to frame over soft edges, with grain, so that
+// the file compresses as drawn pointers do.
+std::unique_ptr<LMBitmap> DrawStrip(int side, int frames, int seed)
+{
+    auto bitmap = std::make_unique<LMBitmap>(side * frames, side, LMBitmapHasAlpha);
+    uint32_t grain = 2654435761u * static_cast<uint32_t>(seed + 7);
+    const double centre = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        uint32_t* row = bitmap->Row(y);
+        for (int x = 0; x < bitmap->Width; ++x) {
+            const int frame = x / side;
+            const double dx = x % side - centre, dy = y - centre;
+            const double ring = std::fabs(std::hypot(dx, dy) - side * 0.3);
+            const double angle = std::atan2(dy, dx) + frame * 0.26;
+            grain = grain * 1103515245u + 12345u;
+            const int alpha = std::clamp(
+                static_cast<int>(255 - ring * 40) + static_cast<int>(grain >> 30), 0, 255);
+            const auto shade = static_cast<uint32_t>(128 + 120 * std::sin(angle * 3 + seed));
+            row[x] = shade | ((shade ^ 0x5A) << 8) | ((255 - shade) << 16) |
+                     (static_cast<uint32_t>(alpha) << 24);
+        }
+    }
+    return bitmap;
+}
+
+template <typename Entry> std::unique_ptr<Entry> MakeEntry(const ThemeShape& shape, int seed)
+{
+    auto entry = std::make_unique<Entry>();
+    entry->Frames = shape.Frames;
+    entry->Interval = 40;
+    entry->Loop = 1;
+    entry->SetUpAnimation(DrawStrip(shape.Side, shape.Frames, seed), L"bench", LMFrameInterruptible,
+                          false);
+    return entry;
+}
+
+void AddSound(CTheme& theme, int slot, int bytes)
+{
+    std::vector<uint8_t> wave(static_cast<size_t>(bytes));
+    for (int i = 0; i < bytes; ++i)
+        wave[static_cast<size_t>(i)] = static_cast<uint8_t>(128 + 100 * std::sin(i * 0.05 + slot));
+    theme.Sounds[static_cast<size_t>(slot)] = std::make_unique<CThemeSound>();
+    theme.Sounds[static_cast<size_t>(slot)]->Assign(wave.data(), static_cast<uint32_t>(bytes));
+}
+
+bool WriteTheme(const ThemeShape& shape, const std::wstring& path)
+{
+    CTheme theme;
+    theme.Name = DuplicateText(L"Benchmark");
+    for (int state = 1; state <= (shape.Pressed ? 2 : 1); ++state) {
+        for (int role = 0; role < kCursorRoleCount; ++role) {
+            auto cursor = MakeEntry<CThemeCursor>(shape, role * 2 + state);
+            cursor->Role = role;
+            cursor->State = state;
+            cursor->Group = kThemeCursorGroup;
+            theme.AddCursor(std::move(cursor));
+        }
+    }
+    for (int slot = 0; slot < shape.Effects; ++slot)
+        theme.SetEffect(slot, MakeEntry<CThemeEffect>(shape, 100 + slot));
+    for (int slot = 0; slot < shape.Trails; ++slot)
+        theme.SetTrail(slot, MakeEntry<CThemeTrail>(shape, 200 + slot));
+    for (int slot = 0; shape.SoundBytes && slot < kMouseEventCount; ++slot)
+        AddSound(theme, slot, shape.SoundBytes);
+    return theme.Save(path.c_str(), 1) == 1;
+}
+
+double NowMs()
+{
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Dispatch(MSG& message)
+{
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+// What the open posted; the animations' ticks that come due meanwhile are
+// not part of it.
+void DispatchPosted()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE))
+        Dispatch(message);
+}
+
+void DispatchAll()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        Dispatch(message);
+}
+
+struct OpenTimes {
+    double Whole;
+    double Drawing;
+};
+
+// The user's path: the application opens the file (as File > Open and the
+// command line do), and the new frame is drawn.
+OpenTimes TimeEditorOpen(CEditorMFCApp& app, const std::wstring& path)
+{
+    const double start = NowMs();
+    CDocument* document = app.OpenDocumentFile(path.c_str());
+    if (!document || document->Frames().empty()) {
+        std::fprintf(stderr, "the editor did not open the theme\n");
+        std::exit(1);
+    }
+    HWND frame = document->Frames().front()->GetSafeHwnd();
+    const double opened = NowMs();
+    RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DispatchPosted();
+    const OpenTimes times = {NowMs() - start, NowMs() - opened};
+    SendMessageW(frame, WM_CLOSE, 0, 0);
+    DispatchAll();
+    return times;
+}
+
+double TimeLoad(const std::wstring& path)
+{
+    const double start = NowMs();
+    CTheme theme;
+    if (theme.Load(path.c_str(), 0) != 1) {
+        std::fprintf(stderr, "the library did not load the theme\n");
+        std::exit(1);
+    }
+    return NowMs() - start;
+}
+
+struct Figures {
+    double OpenMs;
+    double DrawingMs;
+    double LoadMs;
+    long long FileBytes;
+};
+
+// Open and load alternate, so that a slower spell of the machine weighs on both.
+Figures TimeShape(CEditorMFCApp& app, const std::wstring& path, int runs)
+{
+    std::vector<double> opens, drawings, loads;
+    TimeEditorOpen(app, path);  // warm: the first open loads the dialogs' code
+    for (int i = 0; i < runs; ++i) {
+        loads.push_back(TimeLoad(path));
+        const OpenTimes open = TimeEditorOpen(app, path);
+        opens.push_back(open.Whole);
+        drawings.push_back(open.Drawing);
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+    return {Median(opens), Median(drawings), Median(loads),
+            static_cast<long long>(data.nFileSizeLow)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    TempFolder folder;
+    TestRegistryKey profile(L"EditorBench");
+    CEditorMFCApp app;
+    app.UseCommandLine(L"");
+    app.UseProfileKey(profile.Subkey());
+    app.SetStartup(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+    if (!app.InitInstance()) {
+        std::fprintf(stderr, "the editor did not start\n");
+        return 1;
+    }
+    std::printf("median of %d runs; open: the editor opens the file and its new frame is drawn;\n"
+                "load: CTheme::Load(path, 0) of the same file\n",
+                runs);
+    for (const ThemeShape& shape : kShapes) {
+        const std::wstring path = folder.File(shape.File);
+        if (!WriteTheme(shape, path))
+            return 1;
+        const Figures figures = TimeShape(app, path, runs);
+        const double ratio = figures.OpenMs / figures.LoadMs;
+        std::printf("%s theme, %lld bytes: open %6.1f ms (first drawing %5.1f ms), load %6.1f ms; "
+                    "open beyond the load %5.1f ms\n",
+                    shape.Name, figures.FileBytes, figures.OpenMs, figures.DrawingMs,
+                    figures.LoadMs, figures.OpenMs - figures.LoadMs);
+        std::printf("  open / load = %.2fx; goal <= %.0fx: %s\n", ratio, kGoalRatio,
+                    ratio <= kGoalRatio ? "met" : "not met");
+    }
+    app.CloseAllDocuments();
+    return 0;
+}
