@@ -7,8 +7,13 @@
 #include "CMDIChildWnd.h"
 #include "CMDIFrameWnd.h"
 #include "CTheme.h"
+#include "EditorDialogs.h"
+#include "EditorIds.h"
+#include "LMProcs.h"
 #include "TempFolder.h"
 #include "TestRegistryKey.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <climits>
@@ -172,6 +177,56 @@ OpenTimes TimeEditorOpen(CEditorMFCApp& app, const std::wstring& path)
     return times;
 }
 
+constexpr const wchar_t* kBareFrameClass = L"TrivaneBenchBareFrame";
+
+HWND BareDialog(UINT id, HWND parent, int x, int y, int width, int height)
+{
+    HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), parent,
+                                     BlankDlgProc, 0);
+    LMProcs::EnableTabTexture(dialog);
+    const UINT keepSize = width > 0 ? 0 : SWP_NOSIZE;
+    SetWindowPos(dialog, HWND_TOP, x, y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW | keepSize);
+    return dialog;
+}
+
+// The window system's share of an open: a document frame of the editor's
+// size holding the first page's dialogs alone (the tab host with its tabs,
+// the cursors page and its pane, textured and placed as the view places
+// them), drawn and closed; no theme and no toolkit object.
+double TimeBareFirstPage(CEditorMFCApp& app)
+{
+    HWND client = app.MainFrame()->MDIClient();
+    const double start = NowMs();
+    // The style and place of the editor's document frames.
+    MDICREATESTRUCTW create = {};
+    create.szClass = kBareFrameClass;
+    create.szTitle = L"";
+    create.hOwner = GetModuleHandleW(nullptr);
+    create.cx = 960;
+    create.cy = 700;
+    create.style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
+    auto frame = reinterpret_cast<HWND>(
+        SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    RECT area{};
+    GetClientRect(frame, &area);
+    const int width = area.right, height = area.bottom;
+    HWND host = BareDialog(kIdTabHost, frame, 0, 0, width, height);
+    HWND tabs = GetDlgItem(host, kIdTabControl);
+    SetWindowPos(tabs, nullptr, 0, 0, width - 25, height - 20, SWP_NOMOVE | SWP_NOZORDER);
+    for (const wchar_t* text : {L"Cursors", L"Special effects", L"Trails", L"Sounds"}) {
+        TCITEMW item = {TCIF_TEXT, 0, 0, const_cast<wchar_t*>(text), 0, 0, 0};
+        SendMessageW(tabs, TCM_INSERTITEMW, 4, reinterpret_cast<LPARAM>(&item));
+    }
+    HWND page = BareDialog(kIdCursorsPage, host, 16, 39, width - 40, height - 55);
+    BareDialog(kIdCursorPane, page, width - 340, 10, 0, 0);
+    RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DispatchPosted();
+    const double elapsed = NowMs() - start;
+    SendMessageW(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(frame), 0);
+    DispatchAll();
+    return elapsed;
+}
+
 double TimeLoad(const std::wstring& path)
 {
     const double start = NowMs();
@@ -189,6 +244,22 @@ struct Figures {
     double LoadMs;
     long long FileBytes;
 };
+
+double MedianBareFirstPage(CEditorMFCApp& app, int runs)
+{
+    WNDCLASSEXW frameClass = {};
+    frameClass.cbSize = sizeof(frameClass);
+    frameClass.lpfnWndProc = DefMDIChildProcW;
+    frameClass.hInstance = GetModuleHandleW(nullptr);
+    frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    frameClass.lpszClassName = kBareFrameClass;
+    RegisterClassExW(&frameClass);
+    std::vector<double> times;
+    TimeBareFirstPage(app);
+    for (int i = 0; i < runs; ++i)
+        times.push_back(TimeBareFirstPage(app));
+    return Median(times);
+}
 
 // Open and load alternate, so that a slower spell of the machine weighs on both.
 Figures TimeShape(CEditorMFCApp& app, const std::wstring& path, int runs)
@@ -225,6 +296,10 @@ int main(int argc, char** argv)
     std::printf("median of %d runs; open: the editor opens the file and its new frame is drawn;\n"
                 "load: CTheme::Load(path, 0) of the same file\n",
                 runs);
+    const double bare = MedianBareFirstPage(app, runs);
+    std::printf("the window system's share: a frame with the first page's dialogs alone, drawn: "
+                "%.1f ms\n",
+                bare);
     for (const ThemeShape& shape : kShapes) {
         const std::wstring path = folder.File(shape.File);
         if (!WriteTheme(shape, path))
@@ -232,9 +307,11 @@ int main(int argc, char** argv)
         const Figures figures = TimeShape(app, path, runs);
         const double ratio = figures.OpenMs / figures.LoadMs;
         std::printf("%s theme, %lld bytes: open %6.1f ms (first drawing %5.1f ms), load %6.1f ms; "
-                    "open beyond the load %5.1f ms\n",
+                    "open beyond the load %5.1f ms, beyond the load and the window system's share "
+                    "%5.1f ms\n",
                     shape.Name, figures.FileBytes, figures.OpenMs, figures.DrawingMs,
-                    figures.LoadMs, figures.OpenMs - figures.LoadMs);
+                    figures.LoadMs, figures.OpenMs - figures.LoadMs,
+                    figures.OpenMs - figures.LoadMs - bare);
         std::printf("  open / load = %.2fx; goal <= %.0fx: %s\n", ratio, kGoalRatio,
                     ratio <= kGoalRatio ? "met" : "not met");
     }
