@@ -416,4 +416,60 @@ TEST_F(RegistrationTest, VersionsAndFailuresChangeOnlyWhatTheyExplain)
     }
 }
 
+// The item alone, as the control panel's General settings switch it: its
+// keys and task file only, with no engine stopped; a write refused for want
+// of rights leaves none of it behind.
+TEST_F(RegistrationTest, TheControlPanelItemAloneComesAndGoes)
+{
+    const std::wstring item = L"CLSID\\" + kItemId;
+    const std::wstring other = L"CU\\" + kRun + L" [Other] REG_SZ x";
+    // The system's own key of the items, which stays.
+    const std::wstring items = L"LM\\" + kNameSpace + L" [Seed] REG_SZ x";
+    std::vector<std::wstring> registered = {
+        L"CR\\" + item + L" [] REG_SZ Trivane",
+        L"CR\\" + item + L" [System.ApplicationName] REG_SZ Kelmora.Trivane",
+        L"CR\\" + item + L" [System.ControlPanel.Category] REG_SZ 1",
+        L"CR\\" + item + L" [System.Software.TasksFileUrl] REG_SZ <F>\\links.xml",
+        L"CR\\" + item + L"\\DefaultIcon [] REG_EXPAND_SZ <F>\\Trivane.exe,0",
+        L"CR\\" + item +
+            L"\\Shell\\Open\\Command [] REG_EXPAND_SZ \"<F>\\Trivane Control Panel.exe\"",
+        L"LM\\" + kNameSpace + L"\\" + kItemId + L" [] REG_SZ Trivane",
+        other,
+        items,
+        L"links.xml file",
+    };
+    std::sort(registered.begin(), registered.end());
+    const std::vector<std::wstring> removed = {L"CR\\CLSID", other, items};
+    const struct {
+        const char* Label;
+        Failure Fail;
+        HRESULT Result;
+    } rows[] = {
+        {"written", {}, S_OK},
+        {"HKLM denied", {"create", LM, L"", ERROR_ACCESS_DENIED}, static_cast<HRESULT>(0x80070005)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Label);
+        world_.Fail = row.Fail;
+        world_.Engine = reinterpret_cast<HWND>(0x1234);
+        world_.Log.clear();
+        Scene scene(world_);
+        scene.Views.Seed(LM, kNameSpace);
+        const std::wstring library = scene.Folder + L"\\TrivaneCpl.dll";
+        const bool written = row.Result == S_OK;
+        EXPECT_EQ(row.Result,
+                  scene.Views.Inside([&] { return cpl::RegisterControlPanelItem(library); }));
+        EXPECT_EQ(written, scene.Views.Inside(cpl::ControlPanelItemRegistered));
+        EXPECT_EQ(written ? registered : removed, scene.Outcome());
+
+        EXPECT_EQ(S_OK,
+                  scene.Views.Inside([&] { return cpl::UnregisterControlPanelItem(library); }));
+        EXPECT_FALSE(scene.Views.Inside(cpl::ControlPanelItemRegistered));
+        EXPECT_EQ(removed, scene.Outcome());
+        EXPECT_TRUE(std::none_of(world_.Log.begin(), world_.Log.end(),
+                                 [](const std::string& line) { return line.rfind("send", 0) == 0; }))
+            << "the engine goes on";
+    }
+}
+
 }  // namespace
