@@ -23,9 +23,10 @@ enum class ControlCommand : uint8_t {
     SettingsSubTab,       // 30, 31, 58
     OpenWebPage,          // 36, 53, 54, 97
     OpenHelp,             // 96
-    PickHoveredTheme,     // 37
+    UseShownTheme,        // 37: the cursors page's theme, then the themes page
+    ApplyShownTheme,      // 94: the cursors page's theme
     PageThumb,            // 40: the click's side of the thumb
-    PickSelectedTheme,    // 42, 93, 94
+    PickSelectedTheme,    // 42, 93
     PickSelectedCursors,  // 95
     ApplyCurrentTheme,    // 95 while the current theme has no row
     ShadowDefaults,       // 43

@@ -148,18 +148,6 @@ int ListRowStep(const PanelList& list, int entries)
     return ListScrollStep(frame, thumb, entries);
 }
 
-void KeepRowsInBounds(PanelList& list, int rows, int none)
-{
-    if (KeptRow(list.Selected, rows, none) != list.Selected) {
-        list.Selected = none;
-        HideIfShown(list.SelectionBar);
-    }
-    if (KeptRow(list.Hovered, rows, none) != list.Hovered) {
-        list.Hovered = none;
-        HideIfShown(list.HoverBar);
-    }
-}
-
 const wchar_t* UiText(int n)
 {
     const wchar_t* text = GetUiString(n);

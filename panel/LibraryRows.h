@@ -68,9 +68,5 @@ void FitListContainer(const PanelList& list, int height);
 // The scroll step for that many entries, from the list's frame and thumb.
 int ListRowStep(const PanelList& list, int entries);
 
-// After a rebuild: a selected or hovered row past the new rows becomes
-// `none` and its bar hides.
-void KeepRowsInBounds(PanelList& list, int rows, int none);
-
 // Interface text n, or an empty text when no language file has it.
 const wchar_t* UiText(int n);

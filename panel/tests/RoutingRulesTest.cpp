@@ -44,6 +44,8 @@ TEST(RoutingRules, AClickChoosesItsCommandByTheClockAndTheThemeRows)
         {50, 750, inStrip, {C::None, -1, false}},            // hovered rows only
         {50, 750, onTwo, {C::DeleteTheme, 2, false}},
         {93, 0, {1, -1, 2, 3, true}, {C::None, -1, false}},
+        {94, 0, {1, -1, 2, 3, true}, {C::ApplyShownTheme, -1, false}},  // by its file
+        {37, 0, onTwo, {C::UseShownTheme, -1, false}},
         {95, 0, {1, 0, -1, 3, true}, {C::ApplyCurrentTheme, -1, false}},
         {95, 0, {1, 0, -1, 3, false}, {C::PickSelectedCursors, 0, false}},
         {95, 0, onTwo, {C::PickSelectedCursors, 2, false}},
