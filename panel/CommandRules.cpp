@@ -85,6 +85,8 @@ constexpr CommandRow kCommands[] = {
     {kIdEffectLibrarySelectionBar, Command::FocusLibrary, Rule::FirstClick, Command::FocusLibrary,
      kStay},
     {kIdShadowToggle, Command::ToggleShadow, Rule::Always, Command::None, kStay},
+    {kIdAutostartToggle, Command::ToggleAutostart, Rule::Always, Command::None, kStay},
+    {kIdControlPanelToggle, Command::ToggleControlPanelItem, Rule::Always, Command::None, kStay},
     {kIdTrailsTab, Command::SwitchPage, Rule::Always, Command::None, {kTrailsPage, kTrailsTab}},
     {kIdTrailHoverBar, Command::SelectTrailRow, Rule::RecordClick, Command::None, kStay},
     {kIdTrailSelectionBar, Command::None, Rule::FirstClick, Command::None, kStay},

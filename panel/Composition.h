@@ -2,6 +2,8 @@
 // The panel's current theme: composed from library themes, written as
 // "CurrentTheme.Trivane", and handed to the engine.
 
+#include <windows.h>
+
 // Row -1 (or any row that is not one) changes nothing. Row 0 leaves no
 // current theme (the user's choice of "No theme"); row n picks the theme of
 // list entry n - 1, which must hold a cursor with pixels, and writes the
@@ -22,3 +24,7 @@ int ComposeCurrentTheme(int interactive, const wchar_t* path, int save, int merg
 // Sets (or, after the user chose "No theme", removes with the file) the
 // autostart value, then asks a running engine to re-apply, or starts one.
 void ApplyCurrentTheme();
+
+// The autostart value written (the engine beside the panel, in quotes) or
+// removed; the status of the call that failed, or ERROR_SUCCESS.
+LSTATUS SetAutostart(bool on);

@@ -88,8 +88,13 @@ PanelCommand ParsePanelCommand(const wchar_t* commandLine)
 
 std::wstring RegistrationParameters(const std::wstring& programFolder, bool uninstall)
 {
-    const std::wstring quoted = L"\"" + programFolder + L"\\" + kCplLibrary + L"\"";
+    const std::wstring quoted = L"\"" + SettingsPageLibrary(programFolder) + L"\"";
     return (uninstall ? L"/u /s " : L"/s ") + quoted;
+}
+
+std::wstring SettingsPageLibrary(const std::wstring& programFolder)
+{
+    return programFolder + L"\\" + kCplLibrary;
 }
 
 int PanelWinMain(HINSTANCE instance)

@@ -21,6 +21,8 @@ PanelCommand ParsePanelCommand(const wchar_t* commandLine);
 
 // regsvr32's parameters for trivanecpl.dll in that folder.
 std::wstring RegistrationParameters(const std::wstring& programFolder, bool uninstall);
+// trivanecpl.dll in that folder.
+std::wstring SettingsPageLibrary(const std::wstring& programFolder);
 
 // The body of wWinMain: starts regsvr32 for "/install" or "/uninstall",
 // else runs the panel; 1, or 0 when another panel was brought forward.

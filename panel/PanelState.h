@@ -223,6 +223,10 @@ struct PanelShellState {
     std::array<LMObj*, 3> SubPanels{};
     LMObj* ShadowToggle = nullptr;
     LMObj* ShadowToggleCaption = nullptr;
+    // The General sub-tab's toggles: start with Windows (56) and, on
+    // Windows NT 6 only, the control-panel item (88).
+    LMObj* AutostartToggle = nullptr;
+    LMObj* ControlPanelToggle = nullptr;
     ScopedFont ComboFont;
     ScopedIcon SmallIcon;
     ScopedIcon BigIcon;

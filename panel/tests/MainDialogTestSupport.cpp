@@ -71,6 +71,17 @@ BOOL ShellWorld::ShellExecuteExW(SHELLEXECUTEINFOW* info)
     return RecordingWorld::ShellExecuteExW(info);
 }
 
+LSTATUS ShellWorld::RegCreateKeyExW(HKEY root, const wchar_t* subkey, DWORD reserved,
+                                    wchar_t* className, DWORD options, REGSAM access,
+                                    SECURITY_ATTRIBUTES* security, HKEY* created,
+                                    DWORD* disposition)
+{
+    if (root == HKEY_LOCAL_MACHINE && MachineWrites != ERROR_SUCCESS)
+        return MachineWrites;
+    return RecordingWorld::RegCreateKeyExW(root, subkey, reserved, className, options, access,
+                                           security, created, disposition);
+}
+
 void MainDialogTest::SetUp()
 {
     static LONG counter = 0;

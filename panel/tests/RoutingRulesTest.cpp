@@ -46,6 +46,8 @@ TEST(RoutingRules, AClickChoosesItsCommandByTheClockAndTheThemeRows)
         {93, 0, {1, -1, 2, 3, true}, {C::None, -1, false}},
         {94, 0, {1, -1, 2, 3, true}, {C::ApplyShownTheme, -1, false}},  // by its file
         {37, 0, onTwo, {C::UseShownTheme, -1, false}},
+        {56, 0, onTwo, {C::ToggleAutostart, -1, false}},
+        {88, 0, onTwo, {C::ToggleControlPanelItem, -1, false}},
         {95, 0, {1, 0, -1, 3, true}, {C::ApplyCurrentTheme, -1, false}},
         {95, 0, {1, 0, -1, 3, false}, {C::PickSelectedCursors, 0, false}},
         {95, 0, onTwo, {C::PickSelectedCursors, 2, false}},

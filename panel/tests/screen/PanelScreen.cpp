@@ -57,8 +57,8 @@ void PanelScreen::SetUp()
 
 void PanelScreen::WriteLibrary()
 {
-    ASSERT_TRUE(SaveTestTheme(themes_.File(L"Aspen.Trivane"),
-                              *NamedTheme(L"Aspen", {FlatCursor(kAspen)})));
+    ASSERT_TRUE(
+        SaveTestTheme(themes_.File(L"Aspen.Trivane"), *NamedTheme(L"Aspen", {FlatCursor(kAspen)})));
     ASSERT_TRUE(SaveTestTheme(themes_.File(L"Juniper.Trivane"),
                               *NamedTheme(L"Juniper", {FlatCursor(kJuniper)})));
     ASSERT_TRUE(
