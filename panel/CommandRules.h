@@ -45,6 +45,10 @@ enum class ControlCommand : uint8_t {
     SelectSoundFileRow,      // 108
     PlaySlotSound,           // 109
     PlaySoundFile,           // 110
+    UseEffect,               // 90, or a second click on 64
+    UseSound,                // 105, or a second click on 110
+    UseTrail,                // 91, or a second click on 81
+    AskForCursorTheme,       // one of those three without a current theme
 };
 
 // The theme list as the commands see it: rows 1..Entries have a library

@@ -21,6 +21,15 @@ int PickLibraryTheme(int merge, int row);
 // the result is written as for a pick.
 int ComposeCurrentTheme(int interactive, const wchar_t* path, int save, int merge);
 
+// The one writer of "CurrentTheme.Trivane": 1 when the current theme was
+// written; otherwise a box says so and the panel shows the theme the file
+// still holds (0).
+int SaveCurrentTheme();
+
+// The current theme's sounds play from its own memory: stopped before a
+// sound of it goes.
+void StopCurrentThemeSounds();
+
 // Sets (or, after the user chose "No theme", removes with the file) the
 // autostart value, then asks a running engine to re-apply, or starts one.
 void ApplyCurrentTheme();

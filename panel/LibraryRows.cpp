@@ -97,6 +97,15 @@ bool HasPicture(const CThemeEntry* entry)
     return entry && entry->Animation && entry->Animation->Bitmap;
 }
 
+int FirstEffectSlot(const CTheme& theme)
+{
+    for (int slot = 0; slot < kMouseEventCount; ++slot) {
+        if (HasPicture(theme.GetEffect(slot)))
+            return slot;
+    }
+    return -1;
+}
+
 LMObj* AddRowPreview(LMObj* row, const LMBitmapState& animation, int boxHeight, PreviewLook look)
 {
     if (!animation.Bitmap || !animation.Bitmap->HasPixels())
@@ -152,4 +161,10 @@ const wchar_t* UiText(int n)
 {
     const wchar_t* text = GetUiString(n);
     return text ? text : L"";
+}
+
+const wchar_t* UiTextOr(int n, const wchar_t* english)
+{
+    const wchar_t* text = GetUiString(n);
+    return text ? text : english;
 }

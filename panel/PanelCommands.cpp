@@ -17,6 +17,7 @@
 #include "RunProgram.h"
 #include "SettingsControls.h"
 #include "ShadowPreview.h"
+#include "SlotComposition.h"
 #include "SmallDialogs.h"
 
 #include <iterator>
@@ -143,6 +144,18 @@ bool RunListCommand(const CommandChoice& choice, int y)
         return true;
     case ControlCommand::PageThumb:
         PageThemeThumb(y);
+        return true;
+    case ControlCommand::UseEffect:
+        UseSelectedEffect();
+        return true;
+    case ControlCommand::UseSound:
+        UseSelectedSound();
+        return true;
+    case ControlCommand::UseTrail:
+        UseSelectedTrail();
+        return true;
+    case ControlCommand::AskForCursorTheme:
+        AskForCursorTheme();
         return true;
     default:
         return false;

@@ -4,7 +4,6 @@
 #include "Composition.h"
 #include "CurrentThemeViews.h"
 #include "LMMessageBox.h"
-#include "Language.h"
 #include "LibraryRows.h"
 #include "OptionValues.h"
 #include "PanelSettings.h"
@@ -95,8 +94,7 @@ void ShowStoredSliders()
 
 void SayNotChanged(int text, const wchar_t* english)
 {
-    const wchar_t* shown = GetUiString(text);
-    LMMessageBox(PanelDialog, shown ? shown : english, kProductCaption, MB_OK | MB_ICONWARNING);
+    LMMessageBox(PanelDialog, UiTextOr(text, english), kProductCaption, MB_OK | MB_ICONWARNING);
 }
 
 bool StoreShadowSlider(int id, int value)
@@ -160,11 +158,16 @@ void ToggleShadow()
     SaveShadowSetting(&PanelShadowValues::DisableShadow);
 }
 
+void SaySettingNotChanged()
+{
+    SayNotChanged(kUiNotChanged, kNotChangedEnglish);
+}
+
 void ToggleAutostart()
 {
     const bool on = AutostartExists(PanelRunKey.c_str());
     if (SetAutostart(!on) != ERROR_SUCCESS)
-        SayNotChanged(kUiNotChanged, kNotChangedEnglish);
+        SaySettingNotChanged();
     ShowToggle(PanelShell.AutostartToggle, AutostartExists(PanelRunKey.c_str()));
 }
 
@@ -181,6 +184,6 @@ void ToggleControlPanelItem()
     if (result == HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED))
         SayNotChanged(kUiNeedsRights, kNeedsRightsEnglish);
     else if (FAILED(result))
-        SayNotChanged(kUiNotChanged, kNotChangedEnglish);
+        SaySettingNotChanged();
     ShowToggle(PanelShell.ControlPanelToggle, cpl::ControlPanelItemRegistered());
 }

@@ -20,3 +20,6 @@ void ToggleShadow();
 // toggle shows what is so afterwards.
 void ToggleAutostart();
 void ToggleControlPanelItem();
+
+// The box that says a setting could not be changed.
+void SaySettingNotChanged();

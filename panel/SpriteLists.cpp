@@ -26,11 +26,7 @@ constexpr wchar_t kGhostSetting[] = L"ghost";
 
 const CThemeEffect* PreviewEffect(const CTheme& theme)
 {
-    for (int slot = 0; slot < kMouseEventCount; ++slot) {
-        if (HasPicture(theme.GetEffect(slot)))
-            return theme.GetEffect(slot);
-    }
-    return nullptr;
+    return theme.GetEffect(FirstEffectSlot(theme));
 }
 
 // Which list is built: its rows, records, kind and the entry it previews.
