@@ -67,6 +67,8 @@ BOOL ShellWorld::ShellExecuteExW(SHELLEXECUTEINFOW* info)
             CloseHandle(process.hThread);
             info->hProcess = process.hProcess;
         }
+        if (RegistrationStopsEngine)
+            EngineWindow = nullptr;
     }
     return RecordingWorld::ShellExecuteExW(info);
 }

@@ -51,6 +51,8 @@ public:
     // program's child entry "ExitWith") that ends with this code.
     int ProcessExitCode = -1;
     LSTATUS MachineWrites = ERROR_SUCCESS;
+    // The started process stands for regsvr32, which stops a running engine.
+    bool RegistrationStopsEngine = false;
 
 private:
     mutable std::mutex lock_;
