@@ -108,14 +108,20 @@ TEST_F(PanelOnScreen, PushButtonsShowOverDownAndDefault)
 {
     WriteLibrary();
     Open();
+    // Without a current theme the library pages' Apply says a cursor theme
+    // comes first.
     const struct {
         int Tab, SubTab, Id;
         const wchar_t* Dialog;  // the button opens it
+        int Closer;             // the dialog's button that closes it
     } buttons[] = {
-        {kThemesTab, -1, 93, nullptr},     {kThemesTab, -1, 26, nullptr},
-        {kEffectsTab, -1, 90, nullptr},    {kTrailsTab, -1, 91, nullptr},
-        {kSoundsTab, -1, 105, nullptr},    {kSettingsTab, 0, 95, nullptr},
-        {kSettingsTab, 2, 92, L"Hot key"},
+        {kThemesTab, -1, 93, nullptr, 0},
+        {kThemesTab, -1, 26, nullptr, 0},
+        {kEffectsTab, -1, 90, L"Trivane", IDOK},
+        {kTrailsTab, -1, 91, L"Trivane", IDOK},
+        {kSoundsTab, -1, 105, L"Trivane", IDOK},
+        {kSettingsTab, 0, 95, nullptr, 0},
+        {kSettingsTab, 2, 92, L"Hot key", IDCANCEL},
     };
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.Id);
@@ -135,7 +141,7 @@ TEST_F(PanelOnScreen, PushButtonsShowOverDownAndDefault)
         {
             std::unique_ptr<DialogWatch> watch;
             if (button.Dialog)
-                watch = std::make_unique<DialogWatch>(button.Dialog, IDCANCEL, 5000);
+                watch = std::make_unique<DialogWatch>(button.Dialog, button.Closer, 5000);
             ReleaseMouse(Centre(control));
         }
         if (!button.Dialog) {
