@@ -97,6 +97,15 @@ bool HasPicture(const CThemeEntry* entry)
     return entry && entry->Animation && entry->Animation->Bitmap;
 }
 
+int FirstEffectSlot(const CTheme& theme)
+{
+    for (int slot = 0; slot < kMouseEventCount; ++slot) {
+        if (HasPicture(theme.GetEffect(slot)))
+            return slot;
+    }
+    return -1;
+}
+
 LMObj* AddRowPreview(LMObj* row, const LMBitmapState& animation, int boxHeight, PreviewLook look)
 {
     if (!animation.Bitmap || !animation.Bitmap->HasPixels())
@@ -148,20 +157,14 @@ int ListRowStep(const PanelList& list, int entries)
     return ListScrollStep(frame, thumb, entries);
 }
 
-void KeepRowsInBounds(PanelList& list, int rows, int none)
-{
-    if (KeptRow(list.Selected, rows, none) != list.Selected) {
-        list.Selected = none;
-        HideIfShown(list.SelectionBar);
-    }
-    if (KeptRow(list.Hovered, rows, none) != list.Hovered) {
-        list.Hovered = none;
-        HideIfShown(list.HoverBar);
-    }
-}
-
 const wchar_t* UiText(int n)
 {
     const wchar_t* text = GetUiString(n);
     return text ? text : L"";
+}
+
+const wchar_t* UiTextOr(int n, const wchar_t* english)
+{
+    const wchar_t* text = GetUiString(n);
+    return text ? text : english;
 }

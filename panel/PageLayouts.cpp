@@ -153,12 +153,12 @@ const ListParts kListParts[] = {
      L"grpSoundPreview"},
 };
 
-// The trails page's sliders show for the ghost trail only; the panel keeps
-// no setting for them.
+// The trails page's sliders show for the ghost trail only; no program
+// stores or honours them, so they show disabled.
 const SliderRow kTrailSliders[] = {
-    {kTrails, 99, 76, 100, 500, 500, nullptr, 40, 175, 150, true},
-    {kTrails, 100, 75, 5, 100, 10, nullptr, 230, 175, 150, true},
-    {kTrails, 98, 16, 10, 255, 128, nullptr, 420, 175, 150, true},
+    {kTrails, 99, 76, 100, 500, 500, nullptr, 40, 175, 150, true, true},
+    {kTrails, 100, 75, 5, 100, 10, nullptr, 230, 175, 150, true, true},
+    {kTrails, 98, 16, 10, 255, 128, nullptr, 420, 175, 150, true, true},
 };
 
 // The grid of the theme cursors page scrolls by thumb 10 alone, which sits

@@ -147,10 +147,12 @@ struct LibraryPagesState {
     std::vector<LMObj*> TrailSliders;
     LMObj* TrailCaption = nullptr;
     std::unique_ptr<CTheme> LoadedTrailTheme;
-    // Theme cursors page: the grid (id 11), what it shows, and the caption.
+    // Theme cursors page: the grid (id 11), what it shows, the caption, and
+    // the file of the theme shown, which its buttons apply.
     LMObj* CursorGrid = nullptr;
     std::vector<LMObj*> CursorGridObjects;
     LMObj* CursorGridCaption = nullptr;
+    std::wstring CursorGridFile;
     // One record per row after the fixed rows of each library list.
     std::vector<LibraryEntry> Themes;
     std::vector<LibraryEntry> Effects;
@@ -221,6 +223,10 @@ struct PanelShellState {
     std::array<LMObj*, 3> SubPanels{};
     LMObj* ShadowToggle = nullptr;
     LMObj* ShadowToggleCaption = nullptr;
+    // The General sub-tab's toggles: start with Windows (56) and, on
+    // Windows NT 6 only, the control-panel item (88).
+    LMObj* AutostartToggle = nullptr;
+    LMObj* ControlPanelToggle = nullptr;
     ScopedFont ComboFont;
     ScopedIcon SmallIcon;
     ScopedIcon BigIcon;

@@ -203,6 +203,7 @@ struct SliderRow {
     int FrameY = 0;
     int Width = 0;
     bool ReportOnRelease = false;
+    bool Disabled = false;  // faded and still: no program keeps its value
 };
 
 // Builds the groups in order; their objects are appended to `kept` when

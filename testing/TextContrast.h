@@ -21,7 +21,8 @@ struct ShownText {
 };
 
 // The text objects shown below root, whether or not root itself is shown
-// (text states of the toolkit or made from text), with a box on the screen.
+// (text states of the toolkit or made from text), with a box on the screen;
+// texts drawn faded (disabled controls) are left out.
 std::vector<ShownText> ShownTexts(LMObj* root);
 
 // Hides the texts until the windows are still, reads the screen under each

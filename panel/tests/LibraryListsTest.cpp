@@ -64,7 +64,7 @@ TEST_F(LibraryTest, ThemeRowsShowTheirTextsAndTheCurrentThemesRowIsApplied)
     EXPECT_EQ(larch, Library.AppliedThemeRow) << "no match keeps the applied row";
     Library.AppliedThemeRow = -1;
     BuildThemeList();
-    EXPECT_EQ((std::vector<int>{-1, 0}),
+    EXPECT_EQ((std::vector<int>{-1, larch}),
               (std::vector<int>{Library.AppliedThemeRow, Library.ThemeList.Selected}));
 }
 
