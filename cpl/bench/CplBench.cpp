@@ -48,7 +48,8 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     RecordingWorld world;
-    const std::wstring keyBase = L"Software\\TrivaneBench\\cpl-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring keyBase =
+        L"Software\\TrivaneBench\\cpl-" + std::to_wstring(GetCurrentProcessId());
     cpl::SetModule(GetModuleHandleW(nullptr));
     cpl::PageSettings().Key = keyBase + L"\\Kelmora\\Trivane";
     BenchThemesFolder folder(L"trivane-cpl-bench", kThemes);
@@ -58,29 +59,32 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page did not open\n");
         return 1;
     }
-    const std::wstring& theme = folder.Themes().front();
-    const std::wstring cache = folder.Path() + L"\\Preview\\Bench 1.Trivane";
-    const std::vector<uint8_t> cacheBytes = folder.FirstCacheBytes();
-
-    const double preview = MedianMs(runs * 40, [&] { return PreviewLoad(theme); });
-    const double previewAndWrite =
-        MedianMs(runs * 40, [&] { return PreviewLoad(theme) && PlainWrite(cache, cacheBytes); });
-    const double first =
-        MedianMs(runs, [&] { folder.ClearPreviewCache(); }, FillStrip) / kThemes;
-    const double cached = MedianMs(runs, FillStrip) / kThemes;
-
+    // The lists are made in each run; the anchors load each theme once.
+    const PairedMs first = PairedMedianMs(
+        runs, [&] { folder.ClearPreviewCache(); }, [&] { return FillStrip(); },
+        [&] { return folder.PreviewLoadAndWriteAll(); });
+    // The anchor's caches carry no stamp: made again, current.
+    folder.ClearPreviewCache();
+    FillStrip();
+    const PairedMs cached = PairedMedianMs(
+        runs, [] {}, [&] { return FillStrip(); }, [&] { return folder.PreviewLoadAll(); });
+    const double perTheme = cached.Work / kThemes;
+    const double preview = cached.Anchor / kThemes;
+    const double firstPerTheme = first.Work / kThemes;
+    const double previewAndWrite = first.Anchor / kThemes;
     std::printf("settings page strip of %d themes (15 cursors of 8 frames 32x32); median of %d "
                 "runs\n",
                 kThemes, runs);
     std::printf("preview load %.3f ms; preview load and a plain write of its cache %.3f ms\n",
                 preview, previewAndWrite);
-    std::printf("cached theme: %.3f ms per theme = %.2fx a preview load\n", cached,
-                cached / preview);
-    std::printf("first fill:   %.3f ms per theme = %.2fx a preview load and a plain write\n", first,
-                first / previewAndWrite);
+    std::printf("cached theme: %.3f ms per theme = %.2fx a preview load\n", perTheme,
+                perTheme / preview);
+    std::printf("first fill:   %.3f ms per theme = %.2fx a preview load and a plain write\n",
+                firstPerTheme, firstPerTheme / previewAndWrite);
     std::printf("goals (the panel list's): cached at most 1 ms: %s; at most 1.5x a preview load: "
                 "%s; first fill within 2x: %s\n",
-                Met(cached <= 1.0), Met(cached <= 1.5 * preview), Met(first <= 2 * previewAndWrite));
+                Met(perTheme <= 1.0), Met(perTheme <= 1.5 * preview),
+                Met(firstPerTheme <= 2 * previewAndWrite));
     DestroyWindow(page);
     RegDeleteTreeW(HKEY_CURRENT_USER, keyBase.c_str());
     return 0;

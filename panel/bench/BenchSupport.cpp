@@ -28,7 +28,8 @@ std::unique_ptr<LMBitmap> MakeFrames(int seed)
             const double dx = x % kSide - (12 + frame);
             const double dy = y - (14 + seed % 4);
             const int alpha = std::clamp(static_cast<int>(255 - std::hypot(dx, dy) * 22), 0, 255);
-            const auto level = static_cast<uint32_t>(alpha * ((seed * 31 + frame * 7) & 0xFF) / 255);
+            const auto level =
+                static_cast<uint32_t>(alpha * ((seed * 31 + frame * 7) & 0xFF) / 255);
             row[x] = level | (level << 8) | (static_cast<uint32_t>(alpha) << 24);
         }
     }
@@ -87,7 +88,22 @@ double MedianMs(int runs, const std::function<void()>& prepare, const std::funct
 
 double MedianMs(int runs, const std::function<bool()>& work)
 {
-    return MedianMs(runs, [] {}, work);
+    return MedianMs(
+        runs, [] {}, work);
+}
+
+PairedMs PairedMedianMs(int runs, const std::function<void()>& prepare,
+                        const std::function<bool()>& work, const std::function<bool()>& anchor)
+{
+    std::vector<double> works;
+    std::vector<double> anchors;
+    for (int i = 0; i < runs; ++i) {
+        works.push_back(MedianMs(1, prepare, work));
+        anchors.push_back(MedianMs(1, prepare, anchor));
+    }
+    std::sort(works.begin(), works.end());
+    std::sort(anchors.begin(), anchors.end());
+    return {works[works.size() / 2], anchors[anchors.size() / 2]};
 }
 
 bool PlainWrite(const std::wstring& path, const std::vector<uint8_t>& bytes)
@@ -115,10 +131,15 @@ BenchThemesFolder::BenchThemesFolder(const wchar_t* name, int count)
         CTheme theme;
         BuildTheme(&theme, n);
         themes_.push_back(path_ + L"\\Bench " + std::to_wstring(n) + L".Trivane");
-        if (theme.Save(themes_.back().c_str(), 1) != 1) {
+        CTheme previewed;
+        std::vector<uint8_t> bytes;
+        if (theme.Save(themes_.back().c_str(), 1) != 1 ||
+            previewed.Load(themes_.back().c_str(), 1) != 1 ||
+            !BuildContainerFile(previewed, 0, &bytes)) {
             std::fprintf(stderr, "a theme could not be saved\n");
             std::exit(1);
         }
+        cacheBytes_.push_back(std::move(bytes));
     }
 }
 
@@ -131,29 +152,36 @@ BenchThemesFolder::~BenchThemesFolder()
     RemoveDirectoryW(path_.c_str());
 }
 
+std::wstring BenchThemesFolder::CachePath(const std::wstring& theme) const
+{
+    return PreviewFolder(path_) + theme.substr(theme.rfind(L'\\'));
+}
+
 void BenchThemesFolder::ClearPreviewCache() const
 {
-    const std::wstring folder = PreviewFolder(path_);
     for (const std::wstring& theme : themes_)
-        DeleteFileW((folder + theme.substr(theme.rfind(L'\\'))).c_str());
+        DeleteFileW(CachePath(theme).c_str());
 }
 
-std::vector<uint8_t> BenchThemesFolder::FirstCacheBytes() const
+bool BenchThemesFolder::PreviewLoadAll() const
 {
-    CTheme previewed;
-    std::vector<uint8_t> bytes;
-    if (previewed.Load(themes_.front().c_str(), 1) != 1 ||
-        !BuildContainerFile(previewed, 0, &bytes)) {
-        std::fprintf(stderr, "no cache bytes\n");
-        std::exit(1);
+    for (const std::wstring& theme : themes_) {
+        CTheme previewed;
+        if (previewed.Load(theme.c_str(), 1) != 1)
+            return false;
     }
-    return bytes;
+    return true;
 }
 
-bool PreviewLoad(const std::wstring& path)
+bool BenchThemesFolder::PreviewLoadAndWriteAll() const
 {
-    CTheme previewed;
-    return previewed.Load(path.c_str(), 1) == 1;
+    for (size_t i = 0; i < themes_.size(); ++i) {
+        CTheme previewed;
+        if (previewed.Load(themes_[i].c_str(), 1) != 1 ||
+            !PlainWrite(CachePath(themes_[i]), cacheBytes_[i]))
+            return false;
+    }
+    return true;
 }
 
 const char* Met(bool met)

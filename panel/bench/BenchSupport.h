@@ -12,6 +12,14 @@ double NowMs();
 // exits the program when a run fails.
 double MedianMs(int runs, const std::function<void()>& prepare, const std::function<bool()>& work);
 double MedianMs(int runs, const std::function<bool()>& work);
+// The medians of a work and its anchor timed in turn in every run, each
+// after the prepare, so a busy machine slows both alike.
+struct PairedMs {
+    double Work = 0;
+    double Anchor = 0;
+};
+PairedMs PairedMedianMs(int runs, const std::function<void()>& prepare,
+                        const std::function<bool()>& work, const std::function<bool()>& anchor);
 
 // Writes the bytes to path in one call, no temporary file, no flush.
 bool PlainWrite(const std::wstring& path, const std::vector<uint8_t>& bytes);
@@ -31,17 +39,18 @@ public:
     const std::vector<std::wstring>& Themes() const { return themes_; }
     // Deletes every cache in the Preview folder.
     void ClearPreviewCache() const;
-    // The bytes of the cache of the first theme, as a plain write would put them.
-    std::vector<uint8_t> FirstCacheBytes() const;
+    // One preview load of every theme, in order.
+    bool PreviewLoadAll() const;
+    // The same, each followed by a plain write of its cache.
+    bool PreviewLoadAndWriteAll() const;
 
 private:
+    std::wstring CachePath(const std::wstring& theme) const;
+
     std::wstring path_;
     std::vector<std::wstring> themes_;
+    std::vector<std::vector<uint8_t>> cacheBytes_;
 };
-
-// One preview load of the theme file; the anchor both benchmarks measure
-// against.
-bool PreviewLoad(const std::wstring& path);
 
 // "yes" or "no".
 const char* Met(bool met);

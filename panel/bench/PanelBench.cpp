@@ -6,10 +6,10 @@
 
 #include "BenchSupport.h"
 #include "FactorySupport.h"
+#include "HeapText.h"
 #include "LMBlankState.h"
 #include "LMToolkit.h"
 #include "Language.h"
-#include "HeapText.h"
 #include "LibraryLists.h"
 #include "LibraryRows.h"
 #include "PanelFactories.h"
@@ -74,29 +74,31 @@ int main(int argc, char** argv)
     LMObj* root = MakeThemeList();
     BenchThemesFolder folder(L"trivane-panel-bench", kThemes);
     CopyTextBounded(PanelThemesFolder, MAX_PATH, folder.Path().c_str());
-    const std::wstring& theme = folder.Themes().front();
-    const std::wstring cache = folder.Path() + L"\\Preview\\Bench 1.Trivane";
-    const std::vector<uint8_t> cacheBytes = folder.FirstCacheBytes();
-
-    const double preview = MedianMs(runs * 40, [&] { return PreviewLoad(theme); });
-    const double previewAndWrite =
-        MedianMs(runs * 40, [&] { return PreviewLoad(theme) && PlainWrite(cache, cacheBytes); });
-    const double first =
-        MedianMs(runs, [&] { folder.ClearPreviewCache(); }, [&] { return BuildList(folder); }) /
-        kThemes;
-    const double cached = MedianMs(runs, [&] { return BuildList(folder); }) / kThemes;
-
+    // The lists are made in each run; the anchors load each theme once.
+    const PairedMs first = PairedMedianMs(
+        runs, [&] { folder.ClearPreviewCache(); }, [&] { return BuildList(folder); },
+        [&] { return folder.PreviewLoadAndWriteAll(); });
+    // The anchor's caches carry no stamp: made again, current.
+    folder.ClearPreviewCache();
+    BuildList(folder);
+    const PairedMs cached = PairedMedianMs(
+        runs, [] {}, [&] { return BuildList(folder); }, [&] { return folder.PreviewLoadAll(); });
+    const double perTheme = cached.Work / kThemes;
+    const double preview = cached.Anchor / kThemes;
+    const double firstPerTheme = first.Work / kThemes;
+    const double previewAndWrite = first.Anchor / kThemes;
     std::printf("themes page list of %d themes (15 cursors of 8 frames 32x32); median of %d runs\n",
                 kThemes, runs);
     std::printf("preview load %.3f ms; preview load and a plain write of its cache %.3f ms\n",
                 preview, previewAndWrite);
-    std::printf("cached theme: %.3f ms per theme = %.2fx a preview load\n", cached,
-                cached / preview);
-    std::printf("first start:  %.3f ms per theme = %.2fx a preview load and a plain write\n", first,
-                first / previewAndWrite);
+    std::printf("cached theme: %.3f ms per theme = %.2fx a preview load\n", perTheme,
+                perTheme / preview);
+    std::printf("first start:  %.3f ms per theme = %.2fx a preview load and a plain write\n",
+                firstPerTheme, firstPerTheme / previewAndWrite);
     std::printf("goals: cached at most 1 ms: %s; at most 1.5x a preview load: %s; "
                 "first start within 2x: %s\n",
-                Met(cached <= 1.0), Met(cached <= 1.5 * preview), Met(first <= 2 * previewAndWrite));
+                Met(perTheme <= 1.0), Met(perTheme <= 1.5 * preview),
+                Met(firstPerTheme <= 2 * previewAndWrite));
     ClearListRows(Library.ThemeList);
     DeleteObjectTree(root);
     return 0;
