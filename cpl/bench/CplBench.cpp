@@ -59,32 +59,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the page did not open\n");
         return 1;
     }
-    // The lists are made in each run; the anchors load each theme once.
-    const PairedMs first = PairedMedianMs(
-        runs, [&] { folder.ClearPreviewCache(); }, [&] { return FillStrip(); },
-        [&] { return folder.PreviewLoadAndWriteAll(); });
-    // The anchor's caches carry no stamp: made again, current.
-    folder.ClearPreviewCache();
-    FillStrip();
-    const PairedMs cached = PairedMedianMs(
-        runs, [] {}, [&] { return FillStrip(); }, [&] { return folder.PreviewLoadAll(); });
-    const double perTheme = cached.Work / kThemes;
-    const double preview = cached.Anchor / kThemes;
-    const double firstPerTheme = first.Work / kThemes;
-    const double previewAndWrite = first.Anchor / kThemes;
-    std::printf("settings page strip of %d themes (15 cursors of 8 frames 32x32); median of %d "
-                "runs\n",
-                kThemes, runs);
-    std::printf("preview load %.3f ms; preview load and a plain write of its cache %.3f ms\n",
-                preview, previewAndWrite);
-    std::printf("cached theme: %.3f ms per theme = %.2fx a preview load\n", perTheme,
-                perTheme / preview);
-    std::printf("first fill:   %.3f ms per theme = %.2fx a preview load and a plain write\n",
-                firstPerTheme, firstPerTheme / previewAndWrite);
-    std::printf("goals (the panel list's): cached at most 1 ms: %s; at most 1.5x a preview load: "
-                "%s; first fill within 2x: %s\n",
-                Met(perTheme <= 1.0), Met(perTheme <= 1.5 * preview),
-                Met(firstPerTheme <= 2 * previewAndWrite));
+    MeasureAndPrint(folder, runs, "settings page strip", "first fill", [&] { return FillStrip(); });
     DestroyWindow(page);
     RegDeleteTreeW(HKEY_CURRENT_USER, keyBase.c_str());
     return 0;

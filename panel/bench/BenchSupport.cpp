@@ -184,7 +184,41 @@ bool BenchThemesFolder::PreviewLoadAndWriteAll() const
     return true;
 }
 
+namespace {
+
 const char* Met(bool met)
 {
     return met ? "yes" : "no";
+}
+
+}  // namespace
+
+void MeasureAndPrint(const BenchThemesFolder& folder, int runs, const char* list, const char* first,
+                     const std::function<bool()>& build)
+{
+    const PairedMs fresh = PairedMedianMs(
+        runs, [&] { folder.ClearPreviewCache(); }, build,
+        [&] { return folder.PreviewLoadAndWriteAll(); });
+    // The anchor's caches carry no stamp: made again, current.
+    folder.ClearPreviewCache();
+    build();
+    const PairedMs cached = PairedMedianMs(
+        runs, [] {}, build, [&] { return folder.PreviewLoadAll(); });
+    const double themes = static_cast<double>(folder.Themes().size());
+    const double perTheme = cached.Work / themes;
+    const double preview = cached.Anchor / themes;
+    const double firstPerTheme = fresh.Work / themes;
+    const double previewAndWrite = fresh.Anchor / themes;
+    std::printf("%s of %zu themes (15 cursors of 8 frames 32x32); median of %d runs\n", list,
+                folder.Themes().size(), runs);
+    std::printf("preview load %.3f ms; preview load and a plain write of its cache %.3f ms\n",
+                preview, previewAndWrite);
+    std::printf("cached theme: %.3f ms per theme = %.2fx a preview load\n", perTheme,
+                perTheme / preview);
+    std::printf("%s: %.3f ms per theme = %.2fx a preview load and a plain write\n", first,
+                firstPerTheme, firstPerTheme / previewAndWrite);
+    std::printf("goals: cached at most 1 ms: %s; at most 1.5x a preview load: %s; "
+                "%s within 2x: %s\n",
+                Met(perTheme <= 1.0), Met(perTheme <= 1.5 * preview), first,
+                Met(firstPerTheme <= 2 * previewAndWrite));
 }

@@ -52,5 +52,10 @@ private:
     std::vector<std::vector<uint8_t>> cacheBytes_;
 };
 
-// "yes" or "no".
-const char* Met(bool met);
+// Times the list made from the folder (build) against the anchors over
+// runs: with no cache against a preview load and a plain cache write of
+// every theme, then with the cache current against a preview load of every
+// theme; prints the figures per theme and the panel list's goals (cached at
+// most 1 ms and 1.5x a preview load, first within 2x its anchor).
+void MeasureAndPrint(const BenchThemesFolder& folder, int runs, const char* list, const char* first,
+                     const std::function<bool()>& build);

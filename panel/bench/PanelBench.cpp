@@ -16,8 +16,6 @@
 #include "PanelState.h"
 #include "ThemeLists.h"
 
-#include <shlwapi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,18 +23,6 @@
 namespace {
 
 constexpr int kThemes = 200;
-
-// The English texts beside the program, as the panel starts with them.
-void LoadTexts()
-{
-    wchar_t program[MAX_PATH];
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    PathRemoveFileSpecW(program);
-    LanguageSource source;
-    source.ProgramFolder = program;
-    source.SettingsKey = L"Software\\TrivaneBench\\panel-no-settings";
-    LoadLanguageFrom(source, nullptr);
-}
 
 // The themes page's list under a windowless root, as the page lays it out.
 LMObj* MakeThemeList()
@@ -70,35 +56,13 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     LMInitialize(GetModuleHandleW(nullptr), L"TrivanePanelBench",
                  LMInitReserved | LMInitNoMutex | LMInitDrivenFrames);
-    LoadTexts();
+    // The English texts beside the program, or the user's language.
+    LoadLanguageFrom(ProgramLanguageSource(), nullptr);
     LMObj* root = MakeThemeList();
     BenchThemesFolder folder(L"trivane-panel-bench", kThemes);
     CopyTextBounded(PanelThemesFolder, MAX_PATH, folder.Path().c_str());
-    // The lists are made in each run; the anchors load each theme once.
-    const PairedMs first = PairedMedianMs(
-        runs, [&] { folder.ClearPreviewCache(); }, [&] { return BuildList(folder); },
-        [&] { return folder.PreviewLoadAndWriteAll(); });
-    // The anchor's caches carry no stamp: made again, current.
-    folder.ClearPreviewCache();
-    BuildList(folder);
-    const PairedMs cached = PairedMedianMs(
-        runs, [] {}, [&] { return BuildList(folder); }, [&] { return folder.PreviewLoadAll(); });
-    const double perTheme = cached.Work / kThemes;
-    const double preview = cached.Anchor / kThemes;
-    const double firstPerTheme = first.Work / kThemes;
-    const double previewAndWrite = first.Anchor / kThemes;
-    std::printf("themes page list of %d themes (15 cursors of 8 frames 32x32); median of %d runs\n",
-                kThemes, runs);
-    std::printf("preview load %.3f ms; preview load and a plain write of its cache %.3f ms\n",
-                preview, previewAndWrite);
-    std::printf("cached theme: %.3f ms per theme = %.2fx a preview load\n", perTheme,
-                perTheme / preview);
-    std::printf("first start:  %.3f ms per theme = %.2fx a preview load and a plain write\n",
-                firstPerTheme, firstPerTheme / previewAndWrite);
-    std::printf("goals: cached at most 1 ms: %s; at most 1.5x a preview load: %s; "
-                "first start within 2x: %s\n",
-                Met(perTheme <= 1.0), Met(perTheme <= 1.5 * preview),
-                Met(firstPerTheme <= 2 * previewAndWrite));
+    MeasureAndPrint(folder, runs, "themes page list", "first start",
+                    [&] { return BuildList(folder); });
     ClearListRows(Library.ThemeList);
     DeleteObjectTree(root);
     return 0;
