@@ -17,6 +17,7 @@
 #include "ScreenCapture.h"
 #include "SoundFixtures.h"
 #include "TestThemes.h"
+#include "TextFit.h"
 
 #include <commctrl.h>
 
@@ -105,6 +106,13 @@ protected:
 
     CEditorMFCView* view_ = nullptr;
 };
+
+// The texts of a grid's page: its scene (captions, links) and its pane's
+// title bar.
+std::vector<ShownText> GridPageTexts(const CEditorMFCView& view, int grid)
+{
+    return ShownTextsOfTrees({view.Grid(grid).SceneRoot, view.PaneTitleText(grid)});
+}
 
 }  // namespace
 
@@ -255,4 +263,18 @@ TEST_F(EditorScreenshot, ClosingAnEditedDocumentAsksToSaveIt)
         PumpMessagesFor(0);
     }
     DocSetFileDialogHandler(nullptr);
+}
+
+// No text of the three grid pages runs past its place or into another's.
+TEST_F(EditorScreenshot, EveryTextFitsItsPlace)
+{
+    OpenTheme();
+    const std::pair<int, const char*> pages[] = {
+        {kCursorsTab, "cursors"}, {kEffectsTab, "effects"}, {kTrailsTab, "trails"}};
+    for (int grid = 0; grid < kGridCount; ++grid) {
+        ChooseTab(pages[grid].first);
+        ExpectTextsFit(GridPageTexts(*view_, grid), {MainWindow()}, pages[grid].second);
+        EXPECT_TRUE(WriteScreenshot(ViewScreenshotName("editor-fit", pages[grid].second),
+                                    *CopyClientFromScreen(MainWindow())));
+    }
 }

@@ -13,7 +13,9 @@
 #include "PanelShell.h"
 #include "ScreenCapture.h"
 #include "TextContrast.h"
+#include "TextFit.h"
 
+#include <functional>
 #include <memory>
 
 // The two themes' pictures, one colour each (0xRRGGBB).
@@ -55,4 +57,7 @@ protected:
     int ColourOn(const LMObj* area, uint32_t rgb) const;
     // Every text shown now on what lies under it; `view` names them.
     void ExpectTextsRead(const char* view);
+    // Opens the library and shows each page, sub-tab and dialog view in turn,
+    // handing each to `check` under its name.
+    void WalkEveryView(const std::function<void(const char*)>& check);
 };

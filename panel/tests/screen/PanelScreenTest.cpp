@@ -229,31 +229,47 @@ TEST_F(PanelOnScreen, TheShadowPreviewFollowsItsSlidersAndTheAppliedTheme)
 }
 
 // Each page, sub-tab and the theme cursors page, with a list's rows on its
-// hover and selection bars and a side tab's band faded in.
-TEST_F(PanelOnScreen, EveryTextReadsOnTheSkinUnderIt)
+// hover and selection bars and a side tab's band faded in; `check` looks at
+// each view.
+void PanelScreen::WalkEveryView(const std::function<void(const char*)>& check)
 {
     WriteLibrary();
     Open();
     ClickMouse(ThemeRow(1));
     PumpMessagesFor(800);
     MoveMouseTo(ThemeRow(2));
-    ExpectTextsRead("themes, rows lit");
+    check("themes, rows lit");
     MoveMouseTo(Centre(Library.SideTabs[kEffectsTab]));
-    ExpectTextsRead("side tab hovered");
+    check("side tab hovered");
     const std::pair<int, const char*> pages[] = {
         {kEffectsTab, "effects"},      {kTrailsTab, "trails"}, {kSoundsTab, "sounds"},
         {kOnlineTab, "online themes"}, {kAboutTab, "about"},   {kSettingsTab, "settings"}};
     for (const auto& [tab, view] : pages) {
         ShowPage(tab);
-        ExpectTextsRead(view);
+        check(view);
     }
     Click(PanelShell.SubTabs[1]);
-    ExpectTextsRead("settings, shadow");
+    check("settings, shadow");
     Click(PanelShell.SubTabs[2]);
-    ExpectTextsRead("settings, general");
+    check("settings, general");
     ShowPage(kThemesTab);
     ClickMouse(ThemeRow(1));
     PumpMessagesFor(800);  // the row buttons wait 750 ms after a row click
     Click(Library.RowButtons.Cursors);
-    ExpectTextsRead("theme cursors");
+    check("theme cursors");
+}
+
+TEST_F(PanelOnScreen, EveryTextReadsOnTheSkinUnderIt)
+{
+    WalkEveryView([this](const char* view) { ExpectTextsRead(view); });
+}
+
+// No text runs past its place or into another's, on every view.
+TEST_F(PanelOnScreen, EveryTextFitsItsPlace)
+{
+    WalkEveryView([this](const char* view) {
+        ASSERT_TRUE(WaitUntilStill(dialog_));
+        ExpectTextsFit(ShownTexts(PanelShell.Root.get()), {dialog_}, view);
+        Screenshot(ViewScreenshotName("panel", view).c_str());
+    });
 }
