@@ -137,6 +137,21 @@ TextInk PlaceInk(const DibCanvas& shown, const DibCanvas& hidden, const RECT& ar
     return ink;
 }
 
+HWND WindowOverText(const ShownText& text)
+{
+    LMObj* holder = text.Object->FindWindowObj();
+    if (!holder || !holder->Window)
+        return nullptr;
+    for (HWND child = GetWindow(holder->Window, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT over{};
+        GetWindowRect(child, &over);
+        if (IsWindowVisible(child) && IntersectRect(&over, &over, &text.Box))
+            return child;
+    }
+    return nullptr;
+}
+
 void ExpectTextsFit(const std::vector<ShownText>& texts, const std::vector<HWND>& windows,
                     const char* view)
 {
@@ -162,6 +177,7 @@ void ExpectTextsFit(const std::vector<ShownText>& texts, const std::vector<HWND>
                       ink.Extent.right, ink.Extent.bottom, ink.OutsideBox, ink.CutOff, ink.OverOthers,
                       ink.Neighbour ? Caption(*ink.Neighbour).c_str() : "no other text");
         EXPECT_EQ(0, ink.OutsideBox + ink.CutOff + ink.OverOthers) << line;
+        EXPECT_EQ(nullptr, WindowOverText(text)) << line << " under a window";
     }
 }
 

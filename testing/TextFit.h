@@ -29,9 +29,13 @@ struct TextInk {
 TextInk PlaceInk(const DibCanvas& shown, const DibCanvas& hidden, const RECT& area,
                  const RECT& whole, const ShownText& text, const std::vector<ShownText>& texts);
 
+// The visible child window of the text's window that lies over part of the
+// text's box (a Windows control drawn over it); null when none.
+HWND WindowOverText(const ShownText& text);
+
 // Hides each text in turn and reads its ink from the screen over the windows;
 // expects no ink past its box, none on a cut edge and none over another
-// text's box. Prints each
+// text's box, and no child window over the box. Prints each
 // text that fails with its box and ink after `view`.
 void ExpectTextsFit(const std::vector<ShownText>& texts, const std::vector<HWND>& windows,
                     const char* view);

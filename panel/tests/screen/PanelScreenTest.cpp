@@ -250,6 +250,9 @@ void PanelScreen::WalkEveryView(const std::function<void(const char*)>& check)
     }
     Click(PanelShell.SubTabs[1]);
     check("settings, shadow");
+    Click(ShadowPage.LightLink);
+    check("settings, shadow, dynamic");
+    Click(ShadowPage.OffsetLink);
     Click(PanelShell.SubTabs[2]);
     check("settings, general");
     ShowPage(kThemesTab);
