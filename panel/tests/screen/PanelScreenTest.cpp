@@ -276,3 +276,28 @@ TEST_F(PanelOnScreen, EveryTextFitsItsPlace)
         Screenshot(ViewScreenshotName("panel", view).c_str());
     });
 }
+
+// Scrolled to the end, the last theme's selection bar shows whole, its
+// bottom edge too.
+TEST_F(PanelOnScreen, TheLastRowShowsItsWholeSelectionBarAtTheEnd)
+{
+    WriteLibrary();
+    for (const wchar_t* name : {L"Birch", L"Cedar", L"Elm", L"Fir", L"Hazel"}) {
+        ASSERT_TRUE(SaveTestTheme(themes_.File(std::wstring(name) + L".Trivane"),
+                                  *NamedTheme(name, {FlatCursor(kJuniper)})));
+    }
+    Open();
+    const PanelList& list = Library.ThemeList;
+    ASSERT_NE(nullptr, list.Container);
+    const RECT clip = ScreenRectOf(list.Container->Parent);
+    TurnWheel(ThemeRow(1), -20);
+    MoveAway();
+    ClickMouse({(clip.left + clip.right) / 2, clip.bottom - 20});
+    MoveAway();
+    ASSERT_EQ(7, list.Selected) << "the seventh theme, after the row for no theme";
+    const RECT bar = ScreenRectOf(list.SelectionBar);
+    Screenshot(L"panel-themes-last-row.png");
+    EXPECT_LE(bar.bottom, clip.bottom) << "the bar ends at " << bar.bottom << ", its clip at "
+                                       << clip.bottom;
+    EXPECT_GE(bar.top, clip.top);
+}
