@@ -30,7 +30,7 @@ TEST_F(PanelScreenshot, EveryPageAndSubTabIsDrawn)
         int PagePng;
         const wchar_t* Screenshot;
     } pages[] = {
-        {kThemesTab, kThemesPage, kPngPageList.Id, L"panel-themes.png"},
+        {kThemesTab, kThemesPage, kPngPageList.Id, L"panel-themes-list.png"},
         {kEffectsTab, kEffectsPage, kPngPageTwoLists.Id, L"panel-effects.png"},
         {kTrailsTab, kTrailsPage, kPngPageList.Id, L"panel-trails.png"},
         {kSoundsTab, kSoundsPage, kPngPageTwoLists.Id, L"panel-sounds.png"},
@@ -273,7 +273,7 @@ TEST_F(PanelOnScreen, EveryTextFitsItsPlace)
     WalkEveryView([this](const char* view) {
         ASSERT_TRUE(WaitUntilStill(dialog_));
         ExpectTextsFit(ShownTexts(PanelShell.Root.get()), {dialog_}, view);
-        Screenshot(ViewScreenshotName("panel", view).c_str());
+        Screenshot(ViewScreenshotName("panel-view", view).c_str());
     });
 }
 
@@ -300,4 +300,16 @@ TEST_F(PanelOnScreen, TheLastRowShowsItsWholeSelectionBarAtTheEnd)
     EXPECT_LE(bar.bottom, clip.bottom) << "the bar ends at " << bar.bottom << ", its clip at "
                                        << clip.bottom;
     EXPECT_GE(bar.top, clip.top);
+}
+
+// The README's picture of the panel: the sample themes the package installs,
+// the default one applied and chosen, its pointers drawn in the strip.
+TEST_F(PanelOnScreen, TheReadmePictureShowsTheSampleThemes)
+{
+    WriteSampleLibraryAndApplyItsTheme();
+    PumpMessagesFor(800);  // the row buttons wait 750 ms after a row click
+    EXPECT_EQ(1, Library.ThemeList.Selected);
+    std::unique_ptr<DibCanvas> list = CopyScreen(ScreenRectOf(Library.ThemeList.Container));
+    EXPECT_TRUE(HasMoreThanOneColour(*list)) << "the default theme's row and preview";
+    Screenshot(L"panel-themes.png");
 }
