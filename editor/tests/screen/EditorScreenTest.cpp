@@ -15,6 +15,7 @@
 #include "MessagePump.h"
 #include "MouseInput.h"
 #include "ScreenCapture.h"
+#include "SampleLibrary.h"
 #include "SoundFixtures.h"
 #include "TestThemes.h"
 #include "TextFit.h"
@@ -136,7 +137,7 @@ TEST_F(EditorScreenshot, EachTabShowsItsPage)
         int Pixels;
         const wchar_t* Screenshot;
     } tabs[] = {
-        {kCursorsTab, view_->CursorsSceneHost, kHelp, 32 * 32, L"editor-cursors.png"},
+        {kCursorsTab, view_->CursorsSceneHost, kHelp, 32 * 32, L"editor-cursors-test-theme.png"},
         {kEffectsTab, view_->EffectsSceneHost, kGrey, 8 * 8, L"editor-effects.png"},
         {kTrailsTab, view_->TrailsSceneHost, kGrey, 4 * 4, L"editor-trails.png"},
         {kSoundsTab, nullptr, 0, 0, L"editor-sounds.png"},
@@ -277,4 +278,21 @@ TEST_F(EditorScreenshot, EveryTextFitsItsPlace)
         EXPECT_TRUE(WriteScreenshot(ViewScreenshotName("editor-fit", pages[grid].second),
                                     *CopyClientFromScreen(MainWindow())));
     }
+}
+
+// The README's picture of the editor: the package's default theme open on
+// its cursors page, its pointers in the grid.
+TEST_F(EditorScreenshot, TheReadmePictureShowsTheDefaultTheme)
+{
+    ASSERT_TRUE(WriteSampleLibrary(folder_.Path(), folder_.Path()));
+    // Its busy pointers move on: the window is never still.
+    ASSERT_TRUE(Start(L"\"" + folder_.File(kDefaultThemeFile) + L"\"", SW_SHOWNORMAL));
+    SetForegroundWindow(MainWindow());
+    PumpMessagesFor(1000);
+    ASSERT_FALSE(Document(0)->Views().empty());
+    const auto* view = dynamic_cast<CEditorMFCView*>(Document(0)->Views().front());
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(kCursorsTab, view->CurrentTab);
+    EXPECT_TRUE(HasMoreThanOneColour(*CopyClientFromScreen(view->CursorsSceneHost)));
+    EXPECT_TRUE(WriteScreenshot(L"editor-cursors.png", *CopyClientFromScreen(MainWindow())));
 }
