@@ -12,8 +12,8 @@
 #include "PanelCommands.h"
 #include "PanelControlIds.h"
 #include "PanelTrailSprite.h"
-#include "WindowLayout.h"
 #include "ScrollRules.h"
+#include "WindowLayout.h"
 
 namespace {
 

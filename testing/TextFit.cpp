@@ -30,8 +30,7 @@ bool Related(const LMObj* a, const LMObj* b)
 }
 
 // Another text's box the point lies in; null when none.
-const LMObj* NeighbourAt(const ShownText& text, const std::vector<ShownText>& texts, LONG x,
-                         LONG y)
+const LMObj* NeighbourAt(const ShownText& text, const std::vector<ShownText>& texts, LONG x, LONG y)
 {
     for (const ShownText& other : texts) {
         if (!Related(text.Object, other.Object) && Contains(other.Box, x, y))
@@ -174,7 +173,8 @@ void ExpectTextsFit(const std::vector<ShownText>& texts, const std::vector<HWND>
                       "its box, %d cut off, %d over %s",
                       view, Caption(*text.Object).c_str(), text.Box.left, text.Box.top,
                       text.Box.right, text.Box.bottom, ink.Extent.left, ink.Extent.top,
-                      ink.Extent.right, ink.Extent.bottom, ink.OutsideBox, ink.CutOff, ink.OverOthers,
+                      ink.Extent.right, ink.Extent.bottom, ink.OutsideBox, ink.CutOff,
+                      ink.OverOthers,
                       ink.Neighbour ? Caption(*ink.Neighbour).c_str() : "no other text");
         EXPECT_EQ(0, ink.OutsideBox + ink.CutOff + ink.OverOthers) << line;
         EXPECT_EQ(nullptr, WindowOverText(text)) << line << " under a window";

@@ -26,8 +26,8 @@ POINT Centre(const RECT& box)
 // The texts of every window the page's objects lie in.
 std::vector<ShownText> PageTexts()
 {
-    return ShownTextsOfTrees({PageState.Bar, ThemePane.StripList, ThemePane.PreviewList,
-                              OptionsPane.Preview});
+    return ShownTextsOfTrees(
+        {PageState.Bar, ThemePane.StripList, ThemePane.PreviewList, OptionsPane.Preview});
 }
 
 class SkinContrast : public PageFixture {

@@ -297,8 +297,8 @@ TEST_F(PanelOnScreen, TheLastRowShowsItsWholeSelectionBarAtTheEnd)
     ASSERT_EQ(7, list.Selected) << "the seventh theme, after the row for no theme";
     const RECT bar = ScreenRectOf(list.SelectionBar);
     Screenshot(L"panel-themes-last-row.png");
-    EXPECT_LE(bar.bottom, clip.bottom) << "the bar ends at " << bar.bottom << ", its clip at "
-                                       << clip.bottom;
+    EXPECT_LE(bar.bottom, clip.bottom)
+        << "the bar ends at " << bar.bottom << ", its clip at " << clip.bottom;
     EXPECT_GE(bar.top, clip.top);
 }
 
