@@ -106,7 +106,7 @@ const SliderRow kSettingsSliders[] = {
 };
 
 const LayoutRow kSettingsPanels[] = {
-    LabelRow(kPanelB, 0, 10, 85, 19, kPlain),
+    LabelRow(kPanelB, 0, 10, 85, 19, kPlain, 0, 0, &ShadowPage.TypeLabel),
     LabelRow(kPanelB, 0, 100, 85, 20, kPlain, 0, 0, &ShadowPage.OffsetText),
     LabelRow(kPanelB, 0, 100, 85, 21, kPlain, 0, 0, &ShadowPage.LightText),
     LinkRow(kPanelB, 16, kLinkRight, 85, 22, kLayoutRightAligned, &ShadowPage.LightLink),
@@ -130,10 +130,23 @@ const LayoutRow kAboutRows[] = {
     LinkRow(kAbout, 53, 30, 160, 43),
     LinkRow(kAbout, 54, 30, 190, 44),
     LinkRow(kAbout, 96, 30, 220, 73),
-    LabelRow(kAbout, 0, 30, 360, 77, kDescription),
+    LabelRow(kAbout, 0, 30, 360, 77, kDescription, 0, 0, &PanelShell.LanguageLabel),
     FormatRow(Make::Link, kAbout, 97, 340, 325, L"Translate Trivane into your language!", 0, kPlain,
               kLayoutOnlyEnglish),
 };
+
+// "Static" and "Dynamic" follow their label, past it when it is long.
+void FollowShadowTypeLabel()
+{
+    const LMObj* label = ShadowPage.TypeLabel;
+    if (!label)
+        return;
+    for (LMObj* text : {ShadowPage.OffsetText, ShadowPage.LightText}) {
+        if (text)
+            text->MoveTo(ColumnAfterLabel(label->AnchorX + label->VisibleWidth, text->AnchorX),
+                         text->AnchorY);
+    }
+}
 
 }  // namespace
 
@@ -143,6 +156,7 @@ void BuildInfoPages()
     BuildLayout(kSettingsRows);
     BuildSliders(kSettingsSliders, std::size(kSettingsSliders), nullptr);
     BuildLayout(kSettingsPanels);
+    FollowShadowTypeLabel();
     // The Apply button lies where the sub-tab frame ends: keep it in sight.
     if (g_areas.Apply)
         g_areas.Apply->OnTop();

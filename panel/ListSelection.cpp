@@ -17,7 +17,6 @@ constexpr BarPlace kTrailBars{0, 80};
 constexpr BarPlace kEffectLibraryBars{1, 80};
 constexpr BarPlace kSoundFileBars{1, 30};
 constexpr BarPlace kThemeBars{2, 62};
-constexpr int kBarDrop = 2;
 // The theme row's buttons: right of its texts, or fixed in the strip.
 constexpr int kDeleteAfterText = 20;
 constexpr int kWebsiteAfterText = 40;

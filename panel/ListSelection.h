@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// A bar sits this far down into its row, so a list is that much taller than
+// its rows for the last row's bar to show whole when scrolled to the end.
+constexpr int kBarDrop = 2;
+
 void SelectThemeRow(int n);  // -1: the cursor strip
 void SelectTrailRow(int n);  // 1: the built-in ghost trail
 void SelectEffectSlot(int n);

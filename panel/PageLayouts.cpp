@@ -6,6 +6,7 @@
 
 #include "CurrentThemeViews.h"
 #include "LibraryRows.h"
+#include "ListSelection.h"
 #include "PanelImages.h"
 #include "PanelState.h"
 
@@ -201,7 +202,7 @@ void BuildEffectSlotRows()
         const LayoutRow rows[] = {preview, SlotCaption(list, j, 100, 170, L"grpEffect")};
         BuildLayout(rows);
     }
-    FitListContainer(list, kSlotListHeight);
+    FitListContainer(list, kSlotListHeight + kBarDrop);
 }
 
 void BuildSoundSlotRows()
@@ -217,7 +218,7 @@ void BuildSoundSlotRows()
         const LayoutRow rows[] = {icon, mark, SlotCaption(list, i, 16, 300, L"grpSound")};
         BuildLayout(rows);
     }
-    FitListContainer(list, kSlotListHeight);
+    FitListContainer(list, kSlotListHeight + kBarDrop);
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ struct ShadowPageState {
     LMObj* OffsetLink = nullptr;  // 17: shows the offset part
     LMObj* LightPart = nullptr;
     LMObj* OffsetPart = nullptr;
+    LMObj* TypeLabel = nullptr;   // UI text 19, the two texts' label
     LMObj* OffsetText = nullptr;  // UI text 20
     LMObj* LightText = nullptr;   // UI text 21
 };
@@ -204,6 +205,7 @@ struct PanelShellState {
     LMObj* Background = nullptr;  // the side bar's picture, under everything
     LMObj* FrameImage = nullptr;  // drawn again when the desktop composition changes
     HWND LanguageCombo = nullptr;
+    LMObj* LanguageLabel = nullptr;  // the About page's UI text 77, left of the combo box
     // 1 when the chosen language has a file of its own, 0 on the English one.
     int32_t OwnLanguageFile = 0;
     // When a scroll arrow was pressed (LMClockNowMs); its timer repeats

@@ -123,7 +123,7 @@ void BuildThemeList()
     const int named = AddLibraryRows(list.Container, currentName);
 
     const int rows = static_cast<int>(Library.Themes.size()) + 1;
-    FitListContainer(list, rows * kRowHeight);
+    FitListContainer(list, rows * kRowHeight + kBarDrop);
     list.RowStep = ListRowStep(list, static_cast<int>(Library.Themes.size()));
     if (list.HoverBar)
         list.HoverBar->OnTop();

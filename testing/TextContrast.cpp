@@ -133,6 +133,23 @@ std::vector<ShownText> ShownTexts(LMObj* root)
     return texts;
 }
 
+std::vector<ShownText> ShownTextsOfTrees(const std::vector<LMObj*>& members)
+{
+    std::vector<LMObj*> roots;
+    for (LMObj* object : members) {
+        while (object && object->Parent)
+            object = object->Parent;
+        if (object && std::find(roots.begin(), roots.end(), object) == roots.end())
+            roots.push_back(object);
+    }
+    std::vector<ShownText> texts;
+    for (LMObj* root : roots) {
+        const std::vector<ShownText> more = ShownTexts(root);
+        texts.insert(texts.end(), more.begin(), more.end());
+    }
+    return texts;
+}
+
 void ExpectTextsRead(const std::vector<ShownText>& texts, const std::vector<HWND>& windows,
                      const char* view)
 {

@@ -25,6 +25,10 @@ struct ShownText {
 // texts drawn faded (disabled controls) are left out.
 std::vector<ShownText> ShownTexts(LMObj* root);
 
+// The shown texts of every tree the objects lie in, each tree once (nulls
+// skipped): a view whose objects live in several windows.
+std::vector<ShownText> ShownTextsOfTrees(const std::vector<LMObj*>& members);
+
 // Hides the texts until the windows are still, reads the screen under each
 // box and shows them again; expects each text at least 4.5:1 against the
 // median under its box, and the current theme's orange RGB(214, 129, 26),

@@ -334,12 +334,13 @@ TEST_F(RoutingTest, AListShortenedByARebuildStaysWhereItsThumbSays)
     LMObj* thumb = Library.ThemeList.Thumb;
     thumb->OnDrag(0, 0, thumb->VisibleX, 5000);
     const int clip = list->Parent->VisibleHeight;
-    EXPECT_EQ(clip - 13 * 62, list->VisibleY);
+    // The rows and the 2 px the last row's selection bar reaches below them.
+    EXPECT_EQ(clip - 13 * 62 - 2, list->VisibleY);
     // The thumb stays at the bottom: the list shows its last rows.
     const struct {
         size_t Kept;
         int ListY;
-    } rows[] = {{8, clip - 9 * 62}, {2, 0}};
+    } rows[] = {{8, clip - 9 * 62 - 2}, {2, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Kept);
         while (files.size() > row.Kept) {

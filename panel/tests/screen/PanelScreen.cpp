@@ -1,5 +1,6 @@
 #include "PanelScreen.h"
 
+#include "SampleLibrary.h"
 #include "SkinImages.h"
 #include "SoundFixtures.h"
 
@@ -66,6 +67,17 @@ void PanelScreen::WriteLibrary()
     ASSERT_TRUE(SaveTestTheme(themes_.File(L"Dots.Trivane"), *SpriteTheme(L"Dots", {}, {0})));
     const std::string wave = MakeWave(64);
     ASSERT_TRUE(WriteBytesToFile(sounds_.File(L"Click.wav"), wave.data(), wave.size()));
+}
+
+void PanelScreen::WriteSampleLibraryAndApplyItsTheme()
+{
+    ASSERT_TRUE(WriteSampleLibrary(themes_.Path(), sounds_.Path()));
+    Open();
+    ClickMouse(ThemeRow(1));
+    ClickMouse(ThemeRow(1));
+    ASSERT_TRUE(PumpMessagesUntil([] { return PanelCurrentTheme != nullptr; }, 3000));
+    // Its busy pointers move on: the dialog is never still.
+    MoveMouseTo(kAway);
 }
 
 void PanelScreen::Open()

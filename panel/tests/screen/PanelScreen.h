@@ -13,7 +13,9 @@
 #include "PanelShell.h"
 #include "ScreenCapture.h"
 #include "TextContrast.h"
+#include "TextFit.h"
 
+#include <functional>
 #include <memory>
 
 // The two themes' pictures, one colour each (0xRRGGBB).
@@ -41,6 +43,9 @@ protected:
     // Aspen and Juniper (one colour each), the effect theme Ripples, the
     // trail theme Dots and the sound Click.wav.
     void WriteLibrary();
+    // The sample themes and sounds the package installs, the default theme
+    // applied as the current one with a quick second click on its row.
+    void WriteSampleLibraryAndApplyItsTheme();
     void Open();
     CQVObj* Control(int id) const { return FindControl(PanelShell.Root.get(), id); }
     const LMObj* Slider(int id) const;
@@ -55,4 +60,7 @@ protected:
     int ColourOn(const LMObj* area, uint32_t rgb) const;
     // Every text shown now on what lies under it; `view` names them.
     void ExpectTextsRead(const char* view);
+    // Opens the library and shows each page, sub-tab and dialog view
+    // in turn, handing each to `check` under its name.
+    void WalkEveryView(const std::function<void(const char*)>& check);
 };

@@ -30,7 +30,7 @@ TEST_F(PanelScreenshot, EveryPageAndSubTabIsDrawn)
         int PagePng;
         const wchar_t* Screenshot;
     } pages[] = {
-        {kThemesTab, kThemesPage, kPngPageList.Id, L"panel-themes.png"},
+        {kThemesTab, kThemesPage, kPngPageList.Id, L"panel-themes-list.png"},
         {kEffectsTab, kEffectsPage, kPngPageTwoLists.Id, L"panel-effects.png"},
         {kTrailsTab, kTrailsPage, kPngPageList.Id, L"panel-trails.png"},
         {kSoundsTab, kSoundsPage, kPngPageTwoLists.Id, L"panel-sounds.png"},
@@ -229,31 +229,87 @@ TEST_F(PanelOnScreen, TheShadowPreviewFollowsItsSlidersAndTheAppliedTheme)
 }
 
 // Each page, sub-tab and the theme cursors page, with a list's rows on its
-// hover and selection bars and a side tab's band faded in.
-TEST_F(PanelOnScreen, EveryTextReadsOnTheSkinUnderIt)
+// hover and selection bars and a side tab's band faded in; `check` looks at
+// each view.
+void PanelScreen::WalkEveryView(const std::function<void(const char*)>& check)
 {
     WriteLibrary();
     Open();
     ClickMouse(ThemeRow(1));
     PumpMessagesFor(800);
     MoveMouseTo(ThemeRow(2));
-    ExpectTextsRead("themes, rows lit");
+    check("themes, rows lit");
     MoveMouseTo(Centre(Library.SideTabs[kEffectsTab]));
-    ExpectTextsRead("side tab hovered");
+    check("side tab hovered");
     const std::pair<int, const char*> pages[] = {
         {kEffectsTab, "effects"},      {kTrailsTab, "trails"}, {kSoundsTab, "sounds"},
         {kOnlineTab, "online themes"}, {kAboutTab, "about"},   {kSettingsTab, "settings"}};
     for (const auto& [tab, view] : pages) {
         ShowPage(tab);
-        ExpectTextsRead(view);
+        check(view);
     }
     Click(PanelShell.SubTabs[1]);
-    ExpectTextsRead("settings, shadow");
+    check("settings, shadow");
+    Click(ShadowPage.LightLink);
+    check("settings, shadow, dynamic");
+    Click(ShadowPage.OffsetLink);
     Click(PanelShell.SubTabs[2]);
-    ExpectTextsRead("settings, general");
+    check("settings, general");
     ShowPage(kThemesTab);
     ClickMouse(ThemeRow(1));
     PumpMessagesFor(800);  // the row buttons wait 750 ms after a row click
     Click(Library.RowButtons.Cursors);
-    ExpectTextsRead("theme cursors");
+    check("theme cursors");
+}
+
+TEST_F(PanelOnScreen, EveryTextReadsOnTheSkinUnderIt)
+{
+    WalkEveryView([this](const char* view) { ExpectTextsRead(view); });
+}
+
+// No text runs past its place or into another's, on every view.
+TEST_F(PanelOnScreen, EveryTextFitsItsPlace)
+{
+    WalkEveryView([this](const char* view) {
+        ASSERT_TRUE(WaitUntilStill(dialog_));
+        ExpectTextsFit(ShownTexts(PanelShell.Root.get()), {dialog_}, view);
+        Screenshot(ViewScreenshotName("panel-view", view).c_str());
+    });
+}
+
+// Scrolled to the end, the last theme's selection bar shows whole, its
+// bottom edge too.
+TEST_F(PanelOnScreen, TheLastRowShowsItsWholeSelectionBarAtTheEnd)
+{
+    WriteLibrary();
+    for (const wchar_t* name : {L"Birch", L"Cedar", L"Elm", L"Fir", L"Hazel"}) {
+        ASSERT_TRUE(SaveTestTheme(themes_.File(std::wstring(name) + L".Trivane"),
+                                  *NamedTheme(name, {FlatCursor(kJuniper)})));
+    }
+    Open();
+    const PanelList& list = Library.ThemeList;
+    ASSERT_NE(nullptr, list.Container);
+    const RECT clip = ScreenRectOf(list.Container->Parent);
+    TurnWheel(ThemeRow(1), -20);
+    MoveAway();
+    ClickMouse({(clip.left + clip.right) / 2, clip.bottom - 20});
+    MoveAway();
+    ASSERT_EQ(7, list.Selected) << "the seventh theme, after the row for no theme";
+    const RECT bar = ScreenRectOf(list.SelectionBar);
+    Screenshot(L"panel-themes-last-row.png");
+    EXPECT_LE(bar.bottom, clip.bottom)
+        << "the bar ends at " << bar.bottom << ", its clip at " << clip.bottom;
+    EXPECT_GE(bar.top, clip.top);
+}
+
+// The README's picture of the panel: the sample themes the package installs,
+// the default one applied and chosen, its pointers drawn in the strip.
+TEST_F(PanelOnScreen, TheReadmePictureShowsTheSampleThemes)
+{
+    WriteSampleLibraryAndApplyItsTheme();
+    PumpMessagesFor(800);  // the row buttons wait 750 ms after a row click
+    EXPECT_EQ(1, Library.ThemeList.Selected);
+    std::unique_ptr<DibCanvas> list = CopyScreen(ScreenRectOf(Library.ThemeList.Container));
+    EXPECT_TRUE(HasMoreThanOneColour(*list)) << "the default theme's row and preview";
+    Screenshot(L"panel-themes.png");
 }
