@@ -219,4 +219,74 @@ HRESULT UnregisterServer()
     }
 }
 
+namespace {
+
+template <typename Call> HRESULT WithoutThrowing(Call call)
+{
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}
+
+bool KeyExists(HKEY root, const std::wstring& key)
+{
+    HKEY opened = nullptr;
+    if (World().RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return false;
+    WorldRegKey held(opened);
+    return true;
+}
+
+HRESULT RemoveControlPanelItem(const InstallPaths& paths)
+{
+    FirstFailure failure;
+    for (const RegistryRemoval& removal : ControlPanelItemRemovals())
+        failure.Note(RemoveKey(removal.Root, removal.Key.c_str()));
+    if (Fits(paths.TasksFile) && !DeleteFileW(paths.TasksFile.c_str()))
+        failure.Note(DoneIfMissing(static_cast<LSTATUS>(GetLastError())));
+    return failure.Result();
+}
+
+HRESULT WriteControlPanelItem(const InstallPaths& paths)
+{
+    FirstFailure failure;
+    for (const RegistryWrite& write : ControlPanelItemWrites(paths))
+        failure.Note(Write(write));
+    failure.Note(WriteTasksFile(paths));
+    return failure.Result();
+}
+
+}  // namespace
+
+bool ControlPanelItemRegistered()
+{
+    for (const RegistryRemoval& key : ControlPanelItemRemovals()) {
+        if (!KeyExists(key.Root, key.Key))
+            return false;
+    }
+    return true;
+}
+
+HRESULT RegisterControlPanelItem(const std::wstring& library)
+{
+    return WithoutThrowing([&] {
+        const InstallPaths paths = PathsBeside(library);
+        const HRESULT result = WriteControlPanelItem(paths);
+        // Half an item shows nothing that works (it would take rights to
+        // finish): what was written goes again.
+        if (FAILED(result))
+            RemoveControlPanelItem(paths);
+        return result;
+    });
+}
+
+HRESULT UnregisterControlPanelItem(const std::wstring& library)
+{
+    return WithoutThrowing([&] { return RemoveControlPanelItem(PathsBeside(library)); });
+}
+
 }  // namespace cpl

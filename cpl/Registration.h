@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace cpl {
 
 // Stops a running engine, removes the previous registration except what the
@@ -14,5 +16,12 @@ HRESULT RegisterServer();
 
 // Stops a running engine and removes every key and value of the product.
 HRESULT UnregisterServer();
+
+// The control-panel item alone, for the library at that path (its entry and
+// its task file): nothing else is written or removed and a running engine
+// goes on. A registration that fails leaves no part of the item behind.
+bool ControlPanelItemRegistered();
+HRESULT RegisterControlPanelItem(const std::wstring& library);
+HRESULT UnregisterControlPanelItem(const std::wstring& library);
 
 }  // namespace cpl

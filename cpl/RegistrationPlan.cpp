@@ -99,6 +99,14 @@ void AddKeys(std::vector<RegistryRemoval>* removals, HKEY root, const std::wstri
         removals->push_back({root, *key ? base + L"\\" + key : base, nullptr});
 }
 
+void AddControlPanelItemKeys(std::vector<RegistryRemoval>* removals)
+{
+    std::wstring clsid = GuidText(CLSID_TrivaneControlPanelItem);
+    AddKeys(removals, HKEY_CLASSES_ROOT, L"CLSID\\" + clsid,
+            {L"Shell\\Open\\Command", L"Shell\\Open", L"Shell", L"DefaultIcon", L""});
+    removals->push_back({HKEY_LOCAL_MACHINE, kNameSpaceKey + clsid, nullptr});
+}
+
 void AddFileTypeKeys(std::vector<RegistryRemoval>* removals, const wchar_t* type,
                      const wchar_t* extension)
 {
@@ -168,12 +176,22 @@ std::vector<RegistryRemoval> Removals(RemovalScope scope, bool item)
     removals.push_back({HKEY_CLASSES_ROOT, L".DravonScheme", nullptr});
     AddFileTypeKeys(&removals, L"PvltThemeFile", L".PvltTheme");
     AddFileTypeKeys(&removals, L"TrivaneFile", L".Trivane");
-    if (item) {
-        std::wstring clsid = GuidText(CLSID_TrivaneControlPanelItem);
-        AddKeys(&removals, HKEY_CLASSES_ROOT, L"CLSID\\" + clsid,
-                {L"Shell\\Open\\Command", L"Shell\\Open", L"Shell", L"DefaultIcon", L""});
-        removals.push_back({HKEY_LOCAL_MACHINE, kNameSpaceKey + clsid, nullptr});
-    }
+    if (item)
+        AddControlPanelItemKeys(&removals);
+    return removals;
+}
+
+std::vector<RegistryWrite> ControlPanelItemWrites(const InstallPaths& paths)
+{
+    std::vector<RegistryWrite> writes;
+    AddControlPanelItem(&writes, paths);
+    return writes;
+}
+
+std::vector<RegistryRemoval> ControlPanelItemRemovals()
+{
+    std::vector<RegistryRemoval> removals;
+    AddControlPanelItemKeys(&removals);
     return removals;
 }
 

@@ -63,6 +63,10 @@ struct RegistryRemoval {
 enum class RemovalScope { Unregister, BeforeRegister };
 std::vector<RegistryRemoval> Removals(RemovalScope scope, bool item);
 
+// The control-panel item alone: its writes in order, and its keys leaf first.
+std::vector<RegistryWrite> ControlPanelItemWrites(const InstallPaths& paths);
+std::vector<RegistryRemoval> ControlPanelItemRemovals();
+
 // "{XXXXXXXX-XXXX-...}", as the registry names classes.
 std::wstring GuidText(REFGUID guid);
 

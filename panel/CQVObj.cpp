@@ -13,6 +13,7 @@
 #include "PanelControlIds.h"
 #include "PanelTrailSprite.h"
 #include "ScrollRules.h"
+#include "WindowLayout.h"
 
 namespace {
 
@@ -135,6 +136,22 @@ void ShowHoverLook(CQVObj& control, bool over)
         control.ChangeState(over ? L"Over" : L"Away");
 }
 
+// The combo box starts past its label's text, which is wider than the
+// dialog units leave it.
+void FollowLanguageLabel(HWND combo)
+{
+    LMObj* label = PanelShell.LanguageLabel;
+    if (!label)
+        return;
+    int x = 0, y = 0;
+    label->GetScreenOffset(&x, &y);
+    RECT box{};
+    GetWindowRect(combo, &box);
+    MapWindowPoints(HWND_DESKTOP, GetParent(combo), reinterpret_cast<POINT*>(&box), 2);
+    const int left = ColumnAfterLabel(x + label->VisibleWidth, box.left);
+    SetWindowPos(combo, nullptr, left, box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The language list belongs to the About page.
 void ShowLanguageCombo(bool show)
 {
@@ -147,6 +164,7 @@ void ShowLanguageCombo(bool show)
         SetFocus(PanelDialog);
         return;
     }
+    FollowLanguageLabel(combo);
     EnableWindow(combo, TRUE);
     ShowWindow(combo, SW_SHOW);
 }

@@ -22,13 +22,14 @@ int CQVSliderObj::CurrentValue() const
 
 void CQVSliderObj::Report(int value)
 {
-    if (PanelSliderReport)
+    if (Enabled && PanelSliderReport)
         PanelSliderReport(this, value);
 }
 
 int CQVSliderObj::OnMouseEnter()
 {
-    ChangeState(L"Over");
+    if (Enabled)
+        ChangeState(L"Over");
     return LMObj::OnMouseEnter();
 }
 

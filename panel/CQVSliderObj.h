@@ -23,6 +23,7 @@ public:
     int CurrentValue() const;
 
     int32_t ControlId = 0;
+    int32_t Enabled = 1;  // 0: it shows no hover and reports nothing
     int32_t Vertical = 0;
     int32_t ReportOnRelease = 0;
     int32_t TrackMin;

@@ -63,7 +63,7 @@ constexpr CommandRow kCommands[] = {
      {kThemeCursorsPage, kNoTab}},
     {kIdBackLink, Command::SwitchPage, Rule::Always, Command::None, {kThemesPage, kThemesTab}},
     {kIdOnlineLibraryLink, Command::OpenWebPage, Rule::Always, Command::None, kStay},
-    {kIdApplyShownTheme, Command::PickHoveredTheme, Rule::Always, Command::None, kStay},
+    {kIdApplyShownTheme, Command::UseShownTheme, Rule::Always, Command::None, kStay},
     {kIdThemeScrollFrame, Command::PageThumb, Rule::Always, Command::None, kStay},
     {kIdThemeHoverBar, Command::SelectHoveredTheme, Rule::RecordClick, Command::None, kStay},
     {kIdThemeSelectionBar, Command::PickSelectedTheme, Rule::SecondClick, Command::None, kStay},
@@ -82,15 +82,17 @@ constexpr CommandRow kCommands[] = {
     {kIdEffectSlotHoverBar, Command::SelectEffectSlot, Rule::Always, Command::None, kStay},
     {kIdEffectLibraryHoverBar, Command::SelectEffectRow, Rule::RecordClick, Command::None, kStay},
     {kIdEffectSlotSelectionBar, Command::FocusSlots, Rule::Always, Command::None, kStay},
-    {kIdEffectLibrarySelectionBar, Command::FocusLibrary, Rule::FirstClick, Command::FocusLibrary,
+    {kIdEffectLibrarySelectionBar, Command::FocusLibrary, Rule::FirstClick, Command::UseEffect,
      kStay},
     {kIdShadowToggle, Command::ToggleShadow, Rule::Always, Command::None, kStay},
+    {kIdAutostartToggle, Command::ToggleAutostart, Rule::Always, Command::None, kStay},
+    {kIdControlPanelToggle, Command::ToggleControlPanelItem, Rule::Always, Command::None, kStay},
     {kIdTrailsTab, Command::SwitchPage, Rule::Always, Command::None, {kTrailsPage, kTrailsTab}},
     {kIdTrailHoverBar, Command::SelectTrailRow, Rule::RecordClick, Command::None, kStay},
-    {kIdTrailSelectionBar, Command::None, Rule::FirstClick, Command::None, kStay},
+    {kIdTrailSelectionBar, Command::None, Rule::FirstClick, Command::UseTrail, kStay},
     {kIdHotKeyButton, Command::HotKeyDialog, Rule::Always, Command::None, kStay},
     {kIdApplyTheme, Command::PickSelectedTheme, Rule::SelectedRow, Command::None, kStay},
-    {kIdApplyShownCursors, Command::PickSelectedTheme, Rule::SelectedRow, Command::None, kStay},
+    {kIdApplyShownCursors, Command::ApplyShownTheme, Rule::Always, Command::None, kStay},
     {kIdApplySettings, Command::PickSelectedCursors, Rule::SelectedRow, Command::None, kStay},
     {kIdHelpLink, Command::OpenHelp, Rule::Always, Command::None, kStay},
     {kIdTranslateLink, Command::OpenWebPage, Rule::Always, Command::None, kStay},
@@ -98,9 +100,24 @@ constexpr CommandRow kCommands[] = {
     {kIdSoundSlotHoverBar, Command::SelectSoundSlot, Rule::Always, Command::None, kStay},
     {kIdSoundFileHoverBar, Command::SelectSoundFileRow, Rule::RecordClick, Command::None, kStay},
     {kIdSoundSlotSelectionBar, Command::PlaySlotSound, Rule::Always, Command::None, kStay},
-    {kIdSoundFileSelectionBar, Command::PlaySoundFile, Rule::FirstClick, Command::FocusLibrary,
-     kStay},
+    {kIdSoundFileSelectionBar, Command::PlaySoundFile, Rule::FirstClick, Command::UseSound, kStay},
+    {kIdApplyEffects, Command::UseEffect, Rule::Always, Command::None, kStay},
+    {kIdApplyTrail, Command::UseTrail, Rule::Always, Command::None, kStay},
+    {kIdApplySounds, Command::UseSound, Rule::Always, Command::None, kStay},
 };
+
+// The library pages' commands put an item into the current theme: there
+// must be one.
+constexpr Command kComposingCommands[] = {Command::UseEffect, Command::UseSound, Command::UseTrail};
+
+CommandChoice NeedingCurrentTheme(CommandChoice choice, const ThemeRows& rows)
+{
+    for (Command composing : kComposingCommands) {
+        if (choice.Command == composing && !rows.HasCurrentTheme)
+            choice.Command = Command::AskForCursorTheme;
+    }
+    return choice;
+}
 
 bool IsEntryRow(int row, const ThemeRows& rows)
 {
@@ -162,7 +179,7 @@ CommandChoice ChooseCommand(int controlId, DWORD now, DWORD lastRowClick, const 
     for (const CommandRow& row : kCommands) {
         // Unsigned: a clock that wrapped still counts the time since the click.
         if (row.Id == controlId)
-            return Choose(row, now - lastRowClick, rows);
+            return NeedingCurrentTheme(Choose(row, now - lastRowClick, rows), rows);
     }
     return CommandChoice{};
 }

@@ -11,37 +11,44 @@
 
 enum class ControlCommand : uint8_t {
     None,
-    SwitchPage,           // side tabs 2, 3, 25, 29, 60, 79, 102; 28, 34, 35
-    SelectHoveredTheme,   // 4, 41
-    EditTheme,            // 5, 45: the row's file in the editor
-    ShowThemeCursors,     // 6, 46
-    MailTheme,            // 7, 47
-    OpenThemeWebsite,     // 8, 48
-    ShowLightPart,        // 16
-    ShowOffsetPart,       // 17
-    StartEditor,          // 26
-    SettingsSubTab,       // 30, 31, 58
-    OpenWebPage,          // 36, 53, 54, 97
-    OpenHelp,             // 96
-    PickHoveredTheme,     // 37
-    PageThumb,            // 40: the click's side of the thumb
-    PickSelectedTheme,    // 42, 93, 94
-    PickSelectedCursors,  // 95
-    ApplyCurrentTheme,    // 95 while the current theme has no row
-    ShadowDefaults,       // 43
-    ShowThemeProperties,  // 44, 49
-    DeleteTheme,          // 50
-    SelectEffectSlot,     // 61
-    SelectEffectRow,      // 62
-    FocusSlots,           // 63
-    FocusLibrary,         // 64
-    ToggleShadow,         // 78
-    SelectTrailRow,       // 80
-    HotKeyDialog,         // 92
-    SelectSoundSlot,      // 107
-    SelectSoundFileRow,   // 108
-    PlaySlotSound,        // 109
-    PlaySoundFile,        // 110
+    SwitchPage,              // side tabs 2, 3, 25, 29, 60, 79, 102; 28, 34, 35
+    SelectHoveredTheme,      // 4, 41
+    EditTheme,               // 5, 45: the row's file in the editor
+    ShowThemeCursors,        // 6, 46
+    MailTheme,               // 7, 47
+    OpenThemeWebsite,        // 8, 48
+    ShowLightPart,           // 16
+    ShowOffsetPart,          // 17
+    StartEditor,             // 26
+    SettingsSubTab,          // 30, 31, 58
+    OpenWebPage,             // 36, 53, 54, 97
+    OpenHelp,                // 96
+    UseShownTheme,           // 37: the cursors page's theme, then the themes page
+    ApplyShownTheme,         // 94: the cursors page's theme
+    PageThumb,               // 40: the click's side of the thumb
+    PickSelectedTheme,       // 42, 93
+    PickSelectedCursors,     // 95
+    ApplyCurrentTheme,       // 95 while the current theme has no row
+    ShadowDefaults,          // 43
+    ShowThemeProperties,     // 44, 49
+    DeleteTheme,             // 50
+    SelectEffectSlot,        // 61
+    SelectEffectRow,         // 62
+    FocusSlots,              // 63
+    FocusLibrary,            // 64
+    ToggleShadow,            // 78
+    ToggleAutostart,         // 56
+    ToggleControlPanelItem,  // 88
+    SelectTrailRow,          // 80
+    HotKeyDialog,            // 92
+    SelectSoundSlot,         // 107
+    SelectSoundFileRow,      // 108
+    PlaySlotSound,           // 109
+    PlaySoundFile,           // 110
+    UseEffect,               // 90, or a second click on 64
+    UseSound,                // 105, or a second click on 110
+    UseTrail,                // 91, or a second click on 81
+    AskForCursorTheme,       // one of those three without a current theme
 };
 
 // The theme list as the commands see it: rows 1..Entries have a library

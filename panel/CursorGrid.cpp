@@ -111,5 +111,6 @@ void ShowThemeCursors(const wchar_t* path)
     grid->MoveTo(0, 0);
     ScrollCursorGridToTop();
     ReplaceGridCaption(*theme);
+    Library.CursorGridFile = path;
     theme->Clear();
 }

@@ -85,12 +85,15 @@ const LayoutRow kSettingsRows[] = {
 };
 
 // Track frames: the panel's Apply button keeps the lower right corner free.
+// Brightness, contrast, size and the sound volume are stored and honoured by
+// no program: they show disabled. The others' values come from the stored
+// settings each time the page shows (SettingsControls.h).
 const SliderRow kSettingsSliders[] = {
     {kPanelA, 24, 17, 0, 255, 0, nullptr, 40, 70, 150},
-    {kPanelA, 76, 59, -255, 255, 0, nullptr, 220, 70, 150},
-    {kPanelA, 77, 60, -100, 100, 0, nullptr, 400, 70, 150},
+    {kPanelA, 76, 59, -255, 255, 0, nullptr, 220, 70, 150, false, true},
+    {kPanelA, 77, 60, -100, 100, 0, nullptr, 400, 70, 150, false, true},
     {kPanelA, 15, 16, 128, 255, 0, nullptr, 40, 140, 150},
-    {kPanelA, 57, 48, 25, 400, 0, nullptr, 220, 140, 150},
+    {kPanelA, 57, 48, 25, 400, 0, nullptr, 220, 140, 150, false, true},
     {kTopPart, 18, 24, 0, 20, 0, &ShadowValues.ShadowSharpness, 40, 60, 170},
     {kTopPart, 19, 25, 0, 255, 0, &ShadowValues.ShadowDark, 250, 60, 170},
     {kLightPart, 20, 26, -1000, 1000, 0, nullptr, 110, 40, 80},
@@ -99,11 +102,11 @@ const SliderRow kSettingsSliders[] = {
     {kLightPart, 23, 29, 0, 200, 0, nullptr, 425, 40, 80},
     {kOffsetPart, 32, 30, -100, 100, 0, &ShadowValues.ShadowX, 40, 40, 170},
     {kOffsetPart, 33, 31, -100, 100, 0, &ShadowValues.ShadowY, 250, 40, 170},
-    {kPanelC, 59, 50, 0, 100, 0, nullptr, 40, 70, 200},
+    {kPanelC, 59, 50, 0, 100, 0, nullptr, 40, 70, 200, false, true},
 };
 
 const LayoutRow kSettingsPanels[] = {
-    LabelRow(kPanelB, 0, 10, 85, 19, kPlain),
+    LabelRow(kPanelB, 0, 10, 85, 19, kPlain, 0, 0, &ShadowPage.TypeLabel),
     LabelRow(kPanelB, 0, 100, 85, 20, kPlain, 0, 0, &ShadowPage.OffsetText),
     LabelRow(kPanelB, 0, 100, 85, 21, kPlain, 0, 0, &ShadowPage.LightText),
     LinkRow(kPanelB, 16, kLinkRight, 85, 22, kLayoutRightAligned, &ShadowPage.LightLink),
@@ -112,9 +115,10 @@ const LayoutRow kSettingsPanels[] = {
     LabelRow(kPanelB, 78, 467, 28, 61, kPlain, 0, 0, &PanelShell.ShadowToggleCaption),
     LabelRow(kLightPart, 0, 20, 58, 42, kPlain),
     ButtonRow(kPanelC, 92, 360, 40, 68),
-    AreaRow(Make::Toggle, kPanelC, 56, 40, 116, 0, 0, nullptr),
+    AreaRow(Make::Toggle, kPanelC, 56, 40, 116, 0, 0, &PanelShell.AutostartToggle),
     LabelRow(kPanelC, 56, 57, 114, 47, kPlain),
-    AreaRow(Make::Toggle, kPanelC, 88, 40, 146, 0, 0, nullptr, kLayoutOnlyNt6),
+    AreaRow(Make::Toggle, kPanelC, 88, 40, 146, 0, 0, &PanelShell.ControlPanelToggle,
+            kLayoutOnlyNt6),
     LabelRow(kPanelC, 88, 57, 144, 63, kPlain, 0, kLayoutOnlyNt6),
 };
 
@@ -126,10 +130,23 @@ const LayoutRow kAboutRows[] = {
     LinkRow(kAbout, 53, 30, 160, 43),
     LinkRow(kAbout, 54, 30, 190, 44),
     LinkRow(kAbout, 96, 30, 220, 73),
-    LabelRow(kAbout, 0, 30, 360, 77, kDescription),
+    LabelRow(kAbout, 0, 30, 360, 77, kDescription, 0, 0, &PanelShell.LanguageLabel),
     FormatRow(Make::Link, kAbout, 97, 340, 325, L"Translate Trivane into your language!", 0, kPlain,
               kLayoutOnlyEnglish),
 };
+
+// "Static" and "Dynamic" follow their label, past it when it is long.
+void FollowShadowTypeLabel()
+{
+    const LMObj* label = ShadowPage.TypeLabel;
+    if (!label)
+        return;
+    for (LMObj* text : {ShadowPage.OffsetText, ShadowPage.LightText}) {
+        if (text)
+            text->MoveTo(ColumnAfterLabel(label->AnchorX + label->VisibleWidth, text->AnchorX),
+                         text->AnchorY);
+    }
+}
 
 }  // namespace
 
@@ -139,6 +156,7 @@ void BuildInfoPages()
     BuildLayout(kSettingsRows);
     BuildSliders(kSettingsSliders, std::size(kSettingsSliders), nullptr);
     BuildLayout(kSettingsPanels);
+    FollowShadowTypeLabel();
     // The Apply button lies where the sub-tab frame ends: keep it in sight.
     if (g_areas.Apply)
         g_areas.Apply->OnTop();

@@ -215,6 +215,8 @@ void BuildSliders(const SliderRow* rows, size_t count, std::vector<LMObj*>* kept
         if (!group.Knob)
             continue;
         group.Knob->ReportOnRelease = row.ReportOnRelease ? 1 : 0;
+        if (row.Disabled)
+            ShowSliderDisabled(group);
         if (kept) {
             for (LMObj* object : {static_cast<LMObj*>(group.Frame), static_cast<LMObj*>(group.Knob),
                                   static_cast<LMObj*>(group.Caption)})

@@ -95,7 +95,21 @@ bool RowInList(int n, int rows)
     return n >= 0 && n < rows;
 }
 
-int KeptRow(int row, int rows, int none)
+int RowOfPath(const std::wstring& path, int fixedRows, const std::vector<std::wstring>& paths)
 {
-    return row >= rows ? none : row;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!path.empty() && lstrcmpiW(path.c_str(), paths[i].c_str()) == 0)
+            return fixedRows + static_cast<int>(i);
+    }
+    return -1;
+}
+
+int RowOfSameFile(int row, int fixedRows, const std::vector<std::wstring>& before,
+                  const std::vector<std::wstring>& after, int gone)
+{
+    if (row < fixedRows)
+        return row;
+    const size_t index = static_cast<size_t>(row - fixedRows);
+    const int found = index < before.size() ? RowOfPath(before[index], fixedRows, after) : -1;
+    return found >= 0 ? found : gone;
 }

@@ -45,6 +45,11 @@ std::vector<std::wstring> SoundFileNames(const std::vector<std::wstring>& listin
 
 // Whether n is a row of a list of that many rows; negative n is not.
 bool RowInList(int n, int rows);
-// A row kept over a rebuild: itself while it is a row of the new build,
-// else `none`.
-int KeptRow(int row, int rows, int none);
+// The row of the path (any letter case) among entries listed in row order
+// after fixedRows fixed rows, or -1.
+int RowOfPath(const std::wstring& path, int fixedRows, const std::vector<std::wstring>& paths);
+// A row kept over a rebuild by the file it shows: a fixed row (or a row
+// below 0) stays itself; an entry row becomes its file's row in the new
+// list, or `gone` when the file is not listed any more.
+int RowOfSameFile(int row, int fixedRows, const std::vector<std::wstring>& before,
+                  const std::vector<std::wstring>& after, int gone);

@@ -6,6 +6,7 @@
 #include "LibraryLayout.h"
 #include "ListScrolling.h"
 #include "PanelFactories.h"
+#include "ShadowOnFirstDraw.h"
 
 #include <memory>
 
@@ -13,10 +14,8 @@ namespace {
 
 // Bounds in the object's own coordinates: a shadow widens the picture by
 // its insets, which lie outside the object's visible top-left.
-OpaqueRect VisibleOpaqueBounds(const LMBitmapState& state)
+OpaqueRect ShiftedByInsets(OpaqueRect bounds, const LMBitmapState& state)
 {
-    OpaqueRect bounds;
-    state.Bitmap->OpaqueBounds(&bounds.Left, &bounds.Top, &bounds.Right, &bounds.Bottom);
     bounds.Left -= state.InsetLeft;
     bounds.Right -= state.InsetLeft;
     bounds.Top -= state.InsetTop;
@@ -24,10 +23,15 @@ OpaqueRect VisibleOpaqueBounds(const LMBitmapState& state)
     return bounds;
 }
 
+OpaqueRect VisibleOpaqueBounds(const LMBitmapState& state)
+{
+    OpaqueRect bounds;
+    state.Bitmap->OpaqueBounds(&bounds.Left, &bounds.Top, &bounds.Right, &bounds.Bottom);
+    return ShiftedByInsets(bounds, state);
+}
+
 // The theme list's preview shadow.
-constexpr int kPreviewShadowOffset = 3;
-constexpr int kPreviewShadowSharpness = 12;
-constexpr int kPreviewShadowDarkness = 160;
+constexpr PreviewShadow kPreviewShadow{3, 12, 160};
 
 }  // namespace
 
@@ -97,24 +101,68 @@ bool HasPicture(const CThemeEntry* entry)
     return entry && entry->Animation && entry->Animation->Bitmap;
 }
 
+int FirstEffectSlot(const CTheme& theme)
+{
+    for (int slot = 0; slot < kMouseEventCount; ++slot) {
+        if (HasPicture(theme.GetEffect(slot)))
+            return slot;
+    }
+    return -1;
+}
+
+namespace {
+
+// A copy of the animation at offsets 0, never hit.
+std::unique_ptr<LMBitmapState> PreviewState(const LMBitmapState& animation, bool deep)
+{
+    auto state = std::make_unique<LMBitmapState>(animation.Name.c_str(), animation, deep);
+    state->OffsetX = 0;
+    state->OffsetY = 0;
+    state->SetHitMode(LMHitNever);
+    return state;
+}
+
+LMObj* PlacePreview(LMObj* row, OwnedObject<LMObj> preview, std::unique_ptr<LMBitmapState> state,
+                    POINT at)
+{
+    AddAllStates(*preview, std::move(state));
+    return PlaceObject(std::move(preview), row, at.x, at.y, true);
+}
+
+LMObj* AddPreviewCopy(LMObj* row, std::unique_ptr<LMBitmapState> state, int boxHeight)
+{
+    const POINT at = PreviewPlacement(VisibleOpaqueBounds(*state), boxHeight);
+    return PlacePreview(row, OwnedObject<LMObj>(new LMObj(LMObjWindowless)), std::move(state), at);
+}
+
+// A shadowed preview shares the theme's bitmap until its first draw; a
+// state whose shadow cannot be planned is shadowed at once.
+LMObj* AddShadowedPreview(LMObj* row, const LMBitmapState& animation, int boxHeight)
+{
+    auto state = PreviewState(animation, false);
+    OpaqueRect shadowed;
+    if (!PlanShadow(*state, kPreviewShadow, &shadowed)) {
+        state = PreviewState(animation, true);
+        state->AddShadow(kPreviewShadow.Offset, kPreviewShadow.Offset, kPreviewShadow.Sharpness,
+                         kPreviewShadow.Darkness);
+        return AddPreviewCopy(row, std::move(state), boxHeight);
+    }
+    const POINT at = PreviewPlacement(ShiftedByInsets(shadowed, *state), boxHeight);
+    OwnedObject<LMObj> preview(new ShadowOnFirstDraw(state.get(), kPreviewShadow));
+    return PlacePreview(row, std::move(preview), std::move(state), at);
+}
+
+}  // namespace
+
 LMObj* AddRowPreview(LMObj* row, const LMBitmapState& animation, int boxHeight, PreviewLook look)
 {
     if (!animation.Bitmap || !animation.Bitmap->HasPixels())
         return nullptr;
-    auto state = std::make_unique<LMBitmapState>(animation.Name.c_str(), animation, true);
-    state->OffsetX = 0;
-    state->OffsetY = 0;
-    state->SetHitMode(LMHitNever);
-    if (look == PreviewLook::Shadowed) {
-        state->AddShadow(kPreviewShadowOffset, kPreviewShadowOffset, kPreviewShadowSharpness,
-                         kPreviewShadowDarkness);
-    } else {
-        state->FrameFlags |= LMFrameLoop;
-    }
-    const POINT at = PreviewPlacement(VisibleOpaqueBounds(*state), boxHeight);
-    OwnedObject<LMObj> preview(new LMObj(LMObjWindowless));
-    AddAllStates(*preview, std::move(state));
-    return PlaceObject(std::move(preview), row, at.x, at.y, true);
+    if (look == PreviewLook::Shadowed)
+        return AddShadowedPreview(row, animation, boxHeight);
+    auto state = PreviewState(animation, true);
+    state->FrameFlags |= LMFrameLoop;
+    return AddPreviewCopy(row, std::move(state), boxHeight);
 }
 
 void ClearListRows(PanelList& list)
@@ -148,20 +196,14 @@ int ListRowStep(const PanelList& list, int entries)
     return ListScrollStep(frame, thumb, entries);
 }
 
-void KeepRowsInBounds(PanelList& list, int rows, int none)
-{
-    if (KeptRow(list.Selected, rows, none) != list.Selected) {
-        list.Selected = none;
-        HideIfShown(list.SelectionBar);
-    }
-    if (KeptRow(list.Hovered, rows, none) != list.Hovered) {
-        list.Hovered = none;
-        HideIfShown(list.HoverBar);
-    }
-}
-
 const wchar_t* UiText(int n)
 {
     const wchar_t* text = GetUiString(n);
     return text ? text : L"";
+}
+
+const wchar_t* UiTextOr(int n, const wchar_t* english)
+{
+    const wchar_t* text = GetUiString(n);
+    return text ? text : english;
 }

@@ -5,6 +5,7 @@
 // and hovered rows inside them.
 
 #include "CQVObj.h"
+#include "CTheme.h"
 #include "CThemeEntry.h"
 #include "LMBitmapState.h"
 #include "PanelState.h"
@@ -48,6 +49,9 @@ LMObj* MakeRowText(LMObj* parent, int x, int y, const wchar_t* text, int size);
 
 // An entry with an animation over a bitmap; others count as missing.
 bool HasPicture(const CThemeEntry* entry);
+// The slot of a theme's first effect with a picture (the one its row
+// previews), or -1.
+int FirstEffectSlot(const CTheme& theme);
 
 // How a preview copy looks: the theme list's previews carry a drop shadow,
 // the effect and trail lists' loop.
@@ -68,9 +72,7 @@ void FitListContainer(const PanelList& list, int height);
 // The scroll step for that many entries, from the list's frame and thumb.
 int ListRowStep(const PanelList& list, int entries);
 
-// After a rebuild: a selected or hovered row past the new rows becomes
-// `none` and its bar hides.
-void KeepRowsInBounds(PanelList& list, int rows, int none);
-
 // Interface text n, or an empty text when no language file has it.
 const wchar_t* UiText(int n);
+// Interface text n, or the English sentence when no language file has it.
+const wchar_t* UiTextOr(int n, const wchar_t* english);

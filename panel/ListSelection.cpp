@@ -17,7 +17,6 @@ constexpr BarPlace kTrailBars{0, 80};
 constexpr BarPlace kEffectLibraryBars{1, 80};
 constexpr BarPlace kSoundFileBars{1, 30};
 constexpr BarPlace kThemeBars{2, 62};
-constexpr int kBarDrop = 2;
 // The theme row's buttons: right of its texts, or fixed in the strip.
 constexpr int kDeleteAfterText = 20;
 constexpr int kWebsiteAfterText = 40;
@@ -126,6 +125,37 @@ void PlaceThemeRowButtons(const ThemeRowButtons& buttons, int n)
     }
 }
 
+// A library list, the records of its entry rows (none for sound files),
+// where its entry rows start and where its bars sit.
+struct ListParts {
+    PanelList& List;
+    const std::vector<LibraryEntry>* Entries;
+    int FixedRows;
+    BarPlace Bars;
+};
+
+ListParts PartsOf(LibraryListKind kind)
+{
+    switch (kind) {
+    case LibraryListKind::Themes:
+        return {Library.ThemeList, &Library.Themes, 1, kThemeBars};
+    case LibraryListKind::Effects:
+        return {Library.EffectLibrary, &Library.Effects, 1, kEffectLibraryBars};
+    case LibraryListKind::Trails:
+        return {Library.TrailList, &Library.Trails, kTrailFixedRows, kTrailBars};
+    default:
+        return {Library.SoundFiles, nullptr, 1, kSoundFileBars};
+    }
+}
+
+// A bar on row n, shown as asked; on no row (below 0) it hides.
+void PlaceBar(LMObj* bar, BarPlace place, int n, bool shown)
+{
+    if (n >= 0)
+        MoveBarToRow(bar, place, n);
+    SetShown(bar, shown && n >= 0);
+}
+
 }  // namespace
 
 int ThemeListRows()
@@ -207,6 +237,56 @@ void SelectSoundFileRow()
     if (MoveSelection(list, kSoundFileBars, n) && n > 0)
         PlaySoundsFolderFile(list.Rows[static_cast<size_t>(n - 1)]->LinkName.get());
     EndSelect(list);
+}
+
+std::vector<std::wstring> ListFiles(LibraryListKind kind)
+{
+    const ListParts parts = PartsOf(kind);
+    std::vector<std::wstring> files;
+    if (parts.Entries) {
+        for (const LibraryEntry& entry : *parts.Entries)
+            files.push_back(entry.Path);
+        return files;
+    }
+    for (const LMObj* row : parts.List.Rows)
+        files.push_back(row->LinkName ? row->LinkName.get() : L"");
+    return files;
+}
+
+ListRowsBefore RowsBefore(LibraryListKind kind)
+{
+    const PanelList& list = PartsOf(kind).List;
+    return {list.Selected, list.Hovered, list.HoverBar && list.HoverBar->Shown, ListFiles(kind)};
+}
+
+void KeepRowsByFile(LibraryListKind kind, const ListRowsBefore& before)
+{
+    const ListParts parts = PartsOf(kind);
+    PanelList& list = parts.List;
+    const std::vector<std::wstring> after = ListFiles(kind);
+    list.Selected = RowOfSameFile(before.Selected, parts.FixedRows, before.Files, after, -1);
+    list.Hovered = RowOfSameFile(before.Hovered, parts.FixedRows, before.Files, after, -1);
+    PlaceBar(list.SelectionBar, parts.Bars, list.Selected,
+             list.SelectionBar && list.SelectionBar->Shown);
+    PlaceBar(list.HoverBar, parts.Bars, list.Hovered,
+             before.HoverShown && list.Hovered != list.Selected);
+}
+
+void KeepThemeRowsByFile(const ListRowsBefore& before, int fallback)
+{
+    PanelList& list = Library.ThemeList;
+    const std::vector<std::wstring> after = ListFiles(LibraryListKind::Themes);
+    int selected = RowOfSameFile(before.Selected, 1, before.Files, after, fallback);
+    if (selected < -1)
+        selected = fallback;
+    // Every row is new: the selection and its buttons are placed again.
+    list.Selected = -2;
+    SelectThemeRow(selected);
+    list.Hovered = RowOfSameFile(before.Hovered, 1, before.Files, after, -2);
+    if (list.Hovered >= -1)
+        MoveThemeBar(list.HoverBar, list.Hovered);
+    SetShown(list.HoverBar,
+             before.HoverShown && list.Hovered >= -1 && list.Hovered != list.Selected);
 }
 
 void HoverThemeRow(int n)

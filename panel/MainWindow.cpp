@@ -20,6 +20,7 @@
 #include "PanelSettings.h"
 #include "PanelState.h"
 #include "RegistryWrites.h"
+#include "SettingsControls.h"
 #include "ThemeLists.h"
 #include "ThemeLocations.h"
 #include "ThemesFolderWatcher.h"
@@ -214,6 +215,7 @@ void BuildMainWindow()
         ComposeCurrentTheme(1, PanelCurrentThemePath, 0, 1);
     CreateDirectoryW((std::wstring(PanelThemesFolder) + L"\\Preview").c_str(), nullptr);
     BuildLibraryLists();
+    ShowStoredSettings();
     ShowStartRows();
     FolderWatcher().Start(PanelThemesFolder, dialog, kThemesFolderChanged);
     World().SetProcessWorkingSetSize(World().GetCurrentProcess(), static_cast<SIZE_T>(-1),

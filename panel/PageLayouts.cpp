@@ -6,6 +6,7 @@
 
 #include "CurrentThemeViews.h"
 #include "LibraryRows.h"
+#include "ListSelection.h"
 #include "PanelImages.h"
 #include "PanelState.h"
 
@@ -153,12 +154,12 @@ const ListParts kListParts[] = {
      L"grpSoundPreview"},
 };
 
-// The trails page's sliders show for the ghost trail only; the panel keeps
-// no setting for them.
+// The trails page's sliders show for the ghost trail only; no program
+// stores or honours them, so they show disabled.
 const SliderRow kTrailSliders[] = {
-    {kTrails, 99, 76, 100, 500, 500, nullptr, 40, 175, 150, true},
-    {kTrails, 100, 75, 5, 100, 10, nullptr, 230, 175, 150, true},
-    {kTrails, 98, 16, 10, 255, 128, nullptr, 420, 175, 150, true},
+    {kTrails, 99, 76, 100, 500, 500, nullptr, 40, 175, 150, true, true},
+    {kTrails, 100, 75, 5, 100, 10, nullptr, 230, 175, 150, true, true},
+    {kTrails, 98, 16, 10, 255, 128, nullptr, 420, 175, 150, true, true},
 };
 
 // The grid of the theme cursors page scrolls by thumb 10 alone, which sits
@@ -201,7 +202,7 @@ void BuildEffectSlotRows()
         const LayoutRow rows[] = {preview, SlotCaption(list, j, 100, 170, L"grpEffect")};
         BuildLayout(rows);
     }
-    FitListContainer(list, kSlotListHeight);
+    FitListContainer(list, kSlotListHeight + kBarDrop);
 }
 
 void BuildSoundSlotRows()
@@ -217,7 +218,7 @@ void BuildSoundSlotRows()
         const LayoutRow rows[] = {icon, mark, SlotCaption(list, i, 16, 300, L"grpSound")};
         BuildLayout(rows);
     }
-    FitListContainer(list, kSlotListHeight);
+    FitListContainer(list, kSlotListHeight + kBarDrop);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "PanelShell.h"
 #include "PanelSounds.h"
 #include "RunProgram.h"
+#include "SettingsControls.h"
 #include "ShadowPreview.h"
+#include "SlotComposition.h"
 #include "SmallDialogs.h"
 
 #include <iterator>
@@ -39,19 +41,6 @@ constexpr WebPage kWebPages[] = {
 constexpr int kSubTabIds[] = {kIdAppearanceSubTab, kIdShadowSubTab, kIdGeneralSubTab};
 constexpr wchar_t kHelpFile[] = L"\\Trivane.CHM";
 
-// The settings page's defaults: each slider's knob and value.
-struct ShadowDefault {
-    int SliderId;
-    int32_t PanelShadowValues::*Value;
-};
-
-constexpr ShadowDefault kShadowDefaults[] = {
-    {kIdShadowXSlider, &PanelShadowValues::ShadowX},
-    {kIdShadowYSlider, &PanelShadowValues::ShadowY},
-    {kIdDarknessSlider, &PanelShadowValues::ShadowDark},
-    {kIdSharpnessSlider, &PanelShadowValues::ShadowSharpness},
-};
-
 ThemeRows CurrentThemeRows()
 {
     ThemeRows rows;
@@ -67,6 +56,9 @@ void SwitchPage(const PageSwitch& to)
 {
     if (to.Page < 0 || to.Page >= kPanelPageCount)
         return;
+    // Another program may have stored settings since the page last showed.
+    if (to.Page == kSettingsPage)
+        ShowStoredSettings();
     ShowPage(to.Page, to.Tab >= 0 ? Library.SideTabs[static_cast<size_t>(to.Tab)] : nullptr, false);
     if (to.Page == kEffectsPage)
         Library.ListFocus = kFocusNone;
@@ -90,31 +82,6 @@ void ShowSubTab(int id)
         }
         SetShown(PanelShell.SubPanels[i], chosen);
     }
-}
-
-// The preview is drawn and every value stored once the toggle shows the
-// shadow again, so the page and the settings agree.
-void RestoreShadowDefaults()
-{
-    const PanelShadowValues defaults;
-    ShadowValues = defaults;
-    for (const ShadowDefault& slider : kShadowDefaults)
-        SetSliderValue(FindSlider(PanelShell.Root.get(), slider.SliderId), defaults.*slider.Value);
-    if (PanelShell.ShadowToggle)
-        PanelShell.ShadowToggle->ChangeState(L"Default");
-    RenderShadowPreview();
-}
-
-// The toggle's picture and its caption both switch the picture's state.
-void ToggleShadow()
-{
-    LMObj* toggle = PanelShell.ShadowToggle;
-    if (!toggle)
-        return;
-    const bool disable = InState(toggle, L"Default");
-    toggle->ChangeState(disable ? L"Enabled" : L"Default");
-    ShadowValues.DisableShadow = disable ? 1 : 0;
-    RenderShadowPreview();
 }
 
 void OpenHelp()
@@ -178,6 +145,18 @@ bool RunListCommand(const CommandChoice& choice, int y)
     case ControlCommand::PageThumb:
         PageThemeThumb(y);
         return true;
+    case ControlCommand::UseEffect:
+        UseSelectedEffect();
+        return true;
+    case ControlCommand::UseSound:
+        UseSelectedSound();
+        return true;
+    case ControlCommand::UseTrail:
+        UseSelectedTrail();
+        return true;
+    case ControlCommand::AskForCursorTheme:
+        AskForCursorTheme();
+        return true;
     default:
         return false;
     }
@@ -209,6 +188,12 @@ void RunPageCommand(const CommandChoice& choice, int id)
         break;
     case ControlCommand::ToggleShadow:
         ToggleShadow();
+        break;
+    case ControlCommand::ToggleAutostart:
+        ToggleAutostart();
+        break;
+    case ControlCommand::ToggleControlPanelItem:
+        ToggleControlPanelItem();
         break;
     case ControlCommand::HotKeyDialog:
         ShowHotKeyDialog(PanelDialog);

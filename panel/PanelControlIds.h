@@ -104,6 +104,14 @@ enum PanelControlId : int32_t {
     kIdShadowToggle = 78,
     kIdHotKeyButton = 92,
     kIdApplySettings = 95,
+    kIdOpacitySlider = 15,
+    kIdLightXSlider = 20,
+    kIdLightYSlider = 21,
+    kIdLightHeightSlider = 22,
+    kIdCursorHeightSlider = 23,
+    kIdColorSlider = 24,
+    kIdAutostartToggle = 56,
+    kIdControlPanelToggle = 88,
     // The About page's panel, which starts its texts when it shows.
     kIdAboutPanel = 101,
     // Links of the online themes and About pages.

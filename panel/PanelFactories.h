@@ -74,3 +74,7 @@ struct SliderGroup {
 SliderGroup CreateSliderGroup(LMObj* parent, int frameX, int frameY, int frameWidth, int framePngId,
                               int controlId, int initialValue, int valueMin, int valueMax,
                               const wchar_t* caption);
+
+// The group faded, its knob still: it neither moves nor lights up, and
+// shows the plain pointer.
+void ShowSliderDisabled(const SliderGroup& group);

@@ -3,6 +3,7 @@
 
 #include "PanelShell.h"
 
+#include "EngineWindowLookup.h"
 #include "EngineWorld.h"
 #include "LMToolkit.h"
 #include "Language.h"
@@ -25,6 +26,9 @@ constexpr wchar_t kCplLibrary[] = L"trivanecpl.dll";
 constexpr int kPanelToolkitFlags = LMInitReserved | LMInitNoMutex;
 
 constexpr DWORD kRegistrationWaitMs = 30000;
+// Registration asks a running engine to stop and gives it half a second.
+constexpr DWORD kEngineGoneWaitMs = 5000;
+constexpr DWORD kEnginePollMs = 100;
 
 // regsvr32 from the system folder, never one that the current folder
 // holds, waited for: 1 when it registered, 2 when it failed, did not end
@@ -51,6 +55,20 @@ int RunRegistration(bool uninstall)
         !GetExitCodeProcess(process.Get(), &exitCode))
         return 2;
     return exitCode == 0 ? 1 : 2;
+}
+
+// The engine that registering stopped starts again from beside the panel
+// once its window is gone; one that still runs is left as it is.
+void StartEngineAgain(HWND ranBefore)
+{
+    if (!ranBefore)
+        return;
+    for (DWORD waited = 0; FindEngineWindow() && waited < kEngineGoneWaitMs;
+         waited += kEnginePollMs)
+        World().Sleep(kEnginePollMs);
+    const std::wstring engine = EngineProgramBeside(nullptr);
+    if (!FindEngineWindow() && !engine.empty())
+        RunProgram(engine.c_str(), nullptr, nullptr);
 }
 
 // A running panel's dialog: titled as ours and marked as ours. Another
@@ -88,16 +106,27 @@ PanelCommand ParsePanelCommand(const wchar_t* commandLine)
 
 std::wstring RegistrationParameters(const std::wstring& programFolder, bool uninstall)
 {
-    const std::wstring quoted = L"\"" + programFolder + L"\\" + kCplLibrary + L"\"";
+    const std::wstring quoted = L"\"" + SettingsPageLibrary(programFolder) + L"\"";
     return (uninstall ? L"/u /s " : L"/s ") + quoted;
+}
+
+std::wstring SettingsPageLibrary(const std::wstring& programFolder)
+{
+    return programFolder + L"\\" + kCplLibrary;
 }
 
 int PanelWinMain(HINSTANCE instance)
 {
     const PanelCommand command = ParsePanelCommand(World().GetCommandLineW());
-    if (command != PanelCommand::Open)
-        return RunRegistration(command == PanelCommand::Uninstall);
-    return RunControlPanel(instance) ? 1 : 0;
+    if (command == PanelCommand::Open)
+        return RunControlPanel(instance) ? 1 : 0;
+    // Registration stops a running engine. After "/install" it runs again;
+    // after "/uninstall" it stays stopped, so that the files can go.
+    const HWND ranBefore = FindEngineWindow();
+    const int result = RunRegistration(command == PanelCommand::Uninstall);
+    if (command == PanelCommand::Install)
+        StartEngineAgain(ranBefore);
+    return result;
 }
 
 int RunControlPanel(HINSTANCE instance)

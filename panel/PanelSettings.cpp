@@ -9,11 +9,19 @@
 
 namespace {
 
-constexpr wchar_t kShadowX[] = L"ShadowX";
-constexpr wchar_t kShadowY[] = L"ShadowY";
-constexpr wchar_t kShadowDark[] = L"ShadowDark";
-constexpr wchar_t kShadowSharpness[] = L"ShadowSharpness";
-constexpr wchar_t kDisableShadow[] = L"DisableShadow";
+struct ShadowSetting {
+    int32_t PanelShadowValues::*Value;
+    const wchar_t* Name;
+};
+
+// In the order they are saved.
+constexpr ShadowSetting kShadowSettings[] = {
+    {&PanelShadowValues::ShadowX, L"ShadowX"},
+    {&PanelShadowValues::ShadowY, L"ShadowY"},
+    {&PanelShadowValues::ShadowDark, L"ShadowDark"},
+    {&PanelShadowValues::ShadowSharpness, L"ShadowSharpness"},
+    {&PanelShadowValues::DisableShadow, L"DisableShadow"},
+};
 
 }  // namespace
 
@@ -46,24 +54,29 @@ void ClearCurrentTrailSetting()
 void LoadShadowSettings()
 {
     const PanelShadowValues defaults;
-    ShadowSettings read;
-    ReadSettingDword(&read.ShadowX, kShadowX, defaults.ShadowX);
-    ReadSettingDword(&read.ShadowY, kShadowY, defaults.ShadowY);
-    ReadSettingDword(&read.ShadowDark, kShadowDark, defaults.ShadowDark);
-    ReadSettingDword(&read.ShadowSharpness, kShadowSharpness, defaults.ShadowSharpness);
-    const ShadowSettings clamped = ClampShadowSettings(read);
+    PanelShadowValues read;
+    for (const ShadowSetting& setting : kShadowSettings)
+        ReadSettingDword(&(read.*setting.Value), setting.Name, defaults.*setting.Value);
+    const ShadowSettings clamped =
+        ClampShadowSettings({read.ShadowX, read.ShadowY, read.ShadowDark, read.ShadowSharpness});
+    ShadowValues = read;
     ShadowValues.ShadowX = clamped.ShadowX;
     ShadowValues.ShadowY = clamped.ShadowY;
     ShadowValues.ShadowDark = clamped.ShadowDark;
     ShadowValues.ShadowSharpness = clamped.ShadowSharpness;
-    ReadSettingDword(&ShadowValues.DisableShadow, kDisableShadow, defaults.DisableShadow);
 }
 
 void SaveShadowSettings()
 {
-    WriteSettingDword(ShadowValues.ShadowX, kShadowX);
-    WriteSettingDword(ShadowValues.ShadowY, kShadowY);
-    WriteSettingDword(ShadowValues.ShadowDark, kShadowDark);
-    WriteSettingDword(ShadowValues.ShadowSharpness, kShadowSharpness);
-    WriteSettingDword(ShadowValues.DisableShadow, kDisableShadow);
+    for (const ShadowSetting& setting : kShadowSettings)
+        WriteSettingDword(ShadowValues.*setting.Value, setting.Name);
+}
+
+int SaveShadowSetting(int32_t PanelShadowValues::*value)
+{
+    for (const ShadowSetting& setting : kShadowSettings) {
+        if (setting.Value == value)
+            return WriteSettingDword(ShadowValues.*value, setting.Name);
+    }
+    return 0;
 }

@@ -4,6 +4,8 @@
 // save with the panel's defaults. The key is created at start-up, never
 // here.
 
+#include "PanelState.h"
+
 #include <cstdint>
 
 // 1 when the value was read into *out (whatever its type: four bytes are
@@ -23,3 +25,6 @@ void LoadShadowSettings();
 // ShadowX, ShadowY, ShadowDark, ShadowSharpness, DisableShadow, in that
 // order, each written only when it changed.
 void SaveShadowSettings();
+// One of them, as the control that sets it stores it: alone, so that the
+// others stay as another program may have stored them.
+int SaveShadowSetting(int32_t PanelShadowValues::*value);

@@ -21,9 +21,13 @@ PanelCommand ParsePanelCommand(const wchar_t* commandLine);
 
 // regsvr32's parameters for trivanecpl.dll in that folder.
 std::wstring RegistrationParameters(const std::wstring& programFolder, bool uninstall);
+// trivanecpl.dll in that folder.
+std::wstring SettingsPageLibrary(const std::wstring& programFolder);
 
-// The body of wWinMain: starts regsvr32 for "/install" or "/uninstall",
-// else runs the panel; 1, or 0 when another panel was brought forward.
+// The body of wWinMain: runs regsvr32 for "/install" or "/uninstall" (1
+// registered, 2 not), and after "/install" starts the engine again when it
+// ran before; else runs the panel: 1, or 0 when another panel was brought
+// forward.
 int PanelWinMain(HINSTANCE instance);
 
 // Brings a running panel forward (0), or runs the dialog until it ends (1).

@@ -147,10 +147,12 @@ struct LibraryPagesState {
     std::vector<LMObj*> TrailSliders;
     LMObj* TrailCaption = nullptr;
     std::unique_ptr<CTheme> LoadedTrailTheme;
-    // Theme cursors page: the grid (id 11), what it shows, and the caption.
+    // Theme cursors page: the grid (id 11), what it shows, the caption, and
+    // the file of the theme shown, which its buttons apply.
     LMObj* CursorGrid = nullptr;
     std::vector<LMObj*> CursorGridObjects;
     LMObj* CursorGridCaption = nullptr;
+    std::wstring CursorGridFile;
     // One record per row after the fixed rows of each library list.
     std::vector<LibraryEntry> Themes;
     std::vector<LibraryEntry> Effects;
@@ -187,6 +189,7 @@ struct ShadowPageState {
     LMObj* OffsetLink = nullptr;  // 17: shows the offset part
     LMObj* LightPart = nullptr;
     LMObj* OffsetPart = nullptr;
+    LMObj* TypeLabel = nullptr;   // UI text 19, the two texts' label
     LMObj* OffsetText = nullptr;  // UI text 20
     LMObj* LightText = nullptr;   // UI text 21
 };
@@ -202,6 +205,7 @@ struct PanelShellState {
     LMObj* Background = nullptr;  // the side bar's picture, under everything
     LMObj* FrameImage = nullptr;  // drawn again when the desktop composition changes
     HWND LanguageCombo = nullptr;
+    LMObj* LanguageLabel = nullptr;  // the About page's UI text 77, left of the combo box
     // 1 when the chosen language has a file of its own, 0 on the English one.
     int32_t OwnLanguageFile = 0;
     // When a scroll arrow was pressed (LMClockNowMs); its timer repeats
@@ -221,6 +225,10 @@ struct PanelShellState {
     std::array<LMObj*, 3> SubPanels{};
     LMObj* ShadowToggle = nullptr;
     LMObj* ShadowToggleCaption = nullptr;
+    // The General sub-tab's toggles: start with Windows (56) and, on
+    // Windows NT 6 only, the control-panel item (88).
+    LMObj* AutostartToggle = nullptr;
+    LMObj* ControlPanelToggle = nullptr;
     ScopedFont ComboFont;
     ScopedIcon SmallIcon;
     ScopedIcon BigIcon;

@@ -1,8 +1,6 @@
 #include "ShadowPreview.h"
 
-#include "CQVSliderObj.h"
 #include "LibraryRows.h"
-#include "PanelSettings.h"
 #include "PanelState.h"
 
 namespace {
@@ -14,23 +12,6 @@ constexpr int kCentreWidth = 574;
 constexpr int kCentreHeight = 175;
 constexpr int kLeftShift = 165;
 constexpr int kTopShift = 1;
-
-// The shadow values each slider sets.
-int32_t* SliderSetting(int controlId)
-{
-    switch (controlId) {
-    case 18:
-        return &ShadowValues.ShadowSharpness;
-    case 19:
-        return &ShadowValues.ShadowDark;
-    case 32:
-        return &ShadowValues.ShadowX;
-    case 33:
-        return &ShadowValues.ShadowY;
-    default:
-        return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -64,16 +45,6 @@ void RenderShadowPreview()
         preview->ChangeState(kModified);
         preview->MoveTo(x, y);
     }
-    SaveShadowSettings();
-}
-
-void OnSliderValue(CQVSliderObj* slider, int value)
-{
-    int32_t* setting = slider ? SliderSetting(slider->ControlId) : nullptr;
-    if (!setting)
-        return;
-    *setting = value;
-    RenderShadowPreview();
 }
 
 void SetShadowMode(int mode)

@@ -1,7 +1,7 @@
 #pragma once
 // The settings page's shadow: the current theme's arrow drawn with the
-// panel's shadow values, the sliders that change them, and the switch
-// between the page's offset and light parts.
+// panel's shadow values, and the switch between the page's offset and light
+// parts.
 
 #include "LMBitmapState.h"
 
@@ -14,8 +14,8 @@ std::unique_ptr<LMBitmapState> CopyAtOrigin(const wchar_t* name, const LMBitmapS
 // The panel's shadow on the state, unless DisableShadow is 1.
 void AddPanelShadow(LMBitmapState& state);
 
-// "mod" := "ori" with the shadow, centred in the preview box; then the
-// values are saved, with or without "ori".
+// "mod" := "ori" with the shadow, centred in the preview box. Nothing is
+// stored: the control that changed a value stores it.
 void RenderShadowPreview();
 
 // 0 shows the offset part (link 16 and UI text 20), 1 the light part

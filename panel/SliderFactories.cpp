@@ -11,6 +11,18 @@ namespace {
 constexpr int kTrackEnd = 10;     // the frame's left and right borders
 constexpr int kKnobRise = 10;     // the knob's top above the frame's
 constexpr int kCaptionRise = 28;  // the caption's top above the frame's
+constexpr int kDisabledOpacity = 80;
+
+void Fade(LMObj* object)
+{
+    if (!object)
+        return;
+    for (LMState* state : object->States) {
+        if (LMVisualState* visual = LMAsVisualState(state))
+            visual->RampStart = kDisabledOpacity;
+    }
+    object->Invalidate(0);
+}
 
 }  // namespace
 
@@ -49,4 +61,16 @@ SliderGroup CreateSliderGroup(LMObj* parent, int frameX, int frameY, int frameWi
         label->MoveTo(frameX + (frameWidth - label->VisibleWidth) / 2, frameY - kCaptionRise);
     }
     return {frame.release(), knob.release(), label};
+}
+
+void ShowSliderDisabled(const SliderGroup& group)
+{
+    Fade(group.Frame);
+    Fade(group.Knob);
+    Fade(group.Caption);
+    if (CQVSliderObj* knob = group.Knob) {
+        knob->Enabled = 0;
+        knob->Movable = 0;
+        knob->CursorIndex = 0;
+    }
 }

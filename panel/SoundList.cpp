@@ -4,6 +4,7 @@
 #include "LibraryLayout.h"
 #include "LibraryLists.h"
 #include "LibraryRows.h"
+#include "ListSelection.h"
 #include "ScopedWin.h"
 
 #include <string>
@@ -60,6 +61,7 @@ void ClearSoundRows()
 void BuildSoundList()
 {
     PanelList& list = Library.SoundFiles;
+    const ListRowsBefore before = RowsBefore(LibraryListKind::SoundFiles);
     ClearSoundRows();
     if (!list.Container)
         return;
@@ -70,5 +72,5 @@ void BuildSoundList()
     const int rows = static_cast<int>(list.Rows.size()) + 1;
     FitListContainer(list, rows * kRowHeight + kListBottom);
     list.RowStep = ListRowStep(list, rows);
-    KeepRowsInBounds(list, rows, -1);
+    KeepRowsByFile(LibraryListKind::SoundFiles, before);
 }

@@ -26,11 +26,7 @@ constexpr wchar_t kGhostSetting[] = L"ghost";
 
 const CThemeEffect* PreviewEffect(const CTheme& theme)
 {
-    for (int slot = 0; slot < kMouseEventCount; ++slot) {
-        if (HasPicture(theme.GetEffect(slot)))
-            return theme.GetEffect(slot);
-    }
-    return nullptr;
+    return theme.GetEffect(FirstEffectSlot(theme));
 }
 
 // Which list is built: its rows, records, kind and the entry it previews.
@@ -41,6 +37,7 @@ struct SpriteList {
     int FixedRows;
     int32_t ListFlag;
     const wchar_t* Group;
+    LibraryListKind Kind;
 };
 
 const CThemeEntry* PreviewEntry(const SpriteList& kind, const CTheme& theme)
@@ -110,26 +107,24 @@ bool StartSpriteList(const SpriteList& kind)
     return true;
 }
 
-// Sizes the container and scroll step to the rows; returns the row count.
-int FinishSpriteList(const SpriteList& kind)
+// Sizes the container and scroll step to the rows.
+void FinishSpriteList(const SpriteList& kind)
 {
     const int rows = static_cast<int>(kind.List.Rows.size()) + kind.FixedRows;
     FitListContainer(kind.List, rows * kRowHeight + kListBottom);
     kind.List.RowStep = ListRowStep(kind.List, static_cast<int>(kind.Entries.size()));
-    KeepRowsInBounds(kind.List, rows, -1);
-    return rows;
 }
 
 SpriteList EffectKind()
 {
-    return {Library.EffectLibrary, Library.Effects, kEffectRowWidth, 1,
-            ThemeHasEffects,       kEffectGroup};
+    return {Library.EffectLibrary, Library.Effects, kEffectRowWidth,         1,
+            ThemeHasEffects,       kEffectGroup,    LibraryListKind::Effects};
 }
 
 SpriteList TrailKind()
 {
-    return {Library.TrailList, Library.Trails, kTrailRowWidth,
-            kTrailFixedRows,   ThemeHasTrails, kTrailGroup};
+    return {Library.TrailList, Library.Trails, kTrailRowWidth,         kTrailFixedRows,
+            ThemeHasTrails,    kTrailGroup,    LibraryListKind::Trails};
 }
 
 // The row of the trail named by the setting: a listed path in any letter
@@ -162,10 +157,12 @@ void ClearTrailRows()
 void BuildEffectList()
 {
     const SpriteList kind = EffectKind();
+    const ListRowsBefore before = RowsBefore(kind.Kind);
     if (!StartSpriteList(kind))
         return;
     AddSpriteRows(kind, GetEffectThemeList());
     FinishSpriteList(kind);
+    KeepRowsByFile(kind.Kind, before);
 }
 
 void BuildTrailList()
@@ -175,10 +172,12 @@ void BuildTrailList()
     wchar_t setting[MAX_PATH] = {};
     ReadRegistryString(setting, sizeof(setting), HKEY_CURRENT_USER, PanelSettingsKey.c_str(),
                        L"CurrentTrail");
+    const ListRowsBefore before = RowsBefore(kind.Kind);
     if (!StartSpriteList(kind))
         return;
     AddSpriteRows(kind, GetTrailThemeList());
     FinishSpriteList(kind);
+    KeepRowsByFile(kind.Kind, before);
     const int found = FindCurrentTrailRow(setting);
     if (found >= 0)
         SelectTrailRow(found);

@@ -29,22 +29,44 @@ bool IsSelected(HGDIOBJ previous)
     return previous && previous != HGDI_ERROR;
 }
 
+struct SharedCanvasDc {
+    ScopedMemoryDC Dc;
+    bool Busy = false;
+};
+
+SharedCanvasDc& ThreadCanvasDc()
+{
+    thread_local SharedCanvasDc shared;
+    if (!shared.Dc)
+        shared.Dc.Reset(CreateCompatibleDC(nullptr));
+    return shared;
+}
+
 }  // namespace
 
 TextCanvas::TextCanvas(const wchar_t* text, HFONT font, int alignment, int width, int height,
                        int step, int margin)
-    : text_((text && *text) ? text : L" "), dc_(CreateCompatibleDC(nullptr))
+    : text_((text && *text) ? text : L" ")
 {
+    SharedCanvasDc& shared = ThreadCanvasDc();
+    sharesDc_ = shared.Dc && !shared.Busy;
+    if (sharesDc_) {
+        shared.Busy = true;
+        dc_ = shared.Dc.Get();
+    } else {
+        ownDc_.Reset(CreateCompatibleDC(nullptr));
+        dc_ = ownDc_.Get();
+    }
     text_.reserve(text_.size() + kTextSpareRoom);
     format_ = TextDrawFlags(alignment, width);
     if (!font || !dc_)
         return;
-    previousFont_ = SelectObject(dc_.Get(), font);
+    previousFont_ = SelectObject(dc_, font);
     if (!IsSelected(previousFont_))
         return;
     SIZE box =
         width < 0 ? LayOutTwoLines(alignment, -width, height) : LayOut(alignment, width, height);
-    box.cx += TrailingOverhang(dc_.Get(), text_.back());
+    box.cx += TrailingOverhang(dc_, text_.back());
     box.cx = TextBoxSide(box.cx, step);
     box.cy = TextBoxSide(box.cy, step);
     CreateDib(box, margin);
@@ -53,9 +75,11 @@ TextCanvas::TextCanvas(const wchar_t* text, HFONT font, int alignment, int width
 TextCanvas::~TextCanvas()
 {
     if (IsSelected(previousBitmap_))
-        SelectObject(dc_.Get(), previousBitmap_);
+        SelectObject(dc_, previousBitmap_);
     if (IsSelected(previousFont_))
-        SelectObject(dc_.Get(), previousFont_);
+        SelectObject(dc_, previousFont_);
+    if (sharesDc_)
+        ThreadCanvasDc().Busy = false;
 }
 
 SIZE TextCanvas::LayOut(int alignment, int width, int height)
@@ -65,7 +89,7 @@ SIZE TextCanvas::LayOut(int alignment, int width, int height)
         UINT measure = DT_CALCRECT | DT_EXPANDTABS | TextAlignmentFormat(alignment);
         if (width > 0)
             measure |= DT_WORDBREAK;
-        DrawTextIn(dc_.Get(), text_, &box, measure);
+        DrawTextIn(dc_, text_, &box, measure);
     }
     if (width > 0)
         box.right = width;
@@ -81,13 +105,13 @@ SIZE TextCanvas::LayOutTwoLines(int alignment, int width, int height)
     const UINT align = TextAlignmentFormat(alignment);
     RECT box{0, 0, width, height};
     if (height == 0)
-        DrawTextIn(dc_.Get(), text_, &box, DT_CALCRECT | align);
+        DrawTextIn(dc_, text_, &box, DT_CALCRECT | align);
     if (box.right >= width) {
         const int at = FindTwoLineBreak(text_);
         if (at >= 0)
             text_[at] = L'\r';
         RECT lines{0, 0, width, kTwoLineMeasureHeight};
-        DrawTextIn(dc_.Get(), text_, &lines, DT_CALCRECT | DT_WORD_ELLIPSIS | align);
+        DrawTextIn(dc_, text_, &lines, DT_CALCRECT | DT_WORD_ELLIPSIS | align);
         box = RECT{0, 0, width, lines.bottom};
     }
     return {box.right, box.bottom};
@@ -100,7 +124,7 @@ bool TextCanvas::CreateDib(SIZE box, int margin)
     if (!dib_ || GetObjectW(dib_.Get(), sizeof(section), &section) != sizeof(section) ||
         !section.dsBm.bmBits)
         return false;
-    previousBitmap_ = SelectObject(dc_.Get(), dib_.Get());
+    previousBitmap_ = SelectObject(dc_, dib_.Get());
     if (!IsSelected(previousBitmap_))
         return false;
     const BITMAP& dib = section.dsBm;
@@ -114,11 +138,11 @@ bool TextCanvas::Draw(COLORREF textColor, COLORREF background)
 {
     if (!Ready())
         return false;
-    SetTextColor(dc_.Get(), textColor);
-    SetBkColor(dc_.Get(), background);
-    SetBkMode(dc_.Get(), OPAQUE);
+    SetTextColor(dc_, textColor);
+    SetBkColor(dc_, background);
+    SetBkMode(dc_, OPAQUE);
     RECT box = box_;
-    const bool drawn = DrawTextIn(dc_.Get(), text_, &box, format_) != 0;
+    const bool drawn = DrawTextIn(dc_, text_, &box, format_) != 0;
     GdiFlush();
     return drawn;
 }
@@ -126,7 +150,7 @@ bool TextCanvas::Draw(COLORREF textColor, COLORREF background)
 HBITMAP TextCanvas::Release()
 {
     if (IsSelected(previousBitmap_))
-        SelectObject(dc_.Get(), previousBitmap_);
+        SelectObject(dc_, previousBitmap_);
     previousBitmap_ = nullptr;
     pixels_ = PixelView{};
     return dib_.Release();

@@ -1,6 +1,8 @@
 #pragma once
 // The GDI side of the panel's bitmap texts: lays a text out in its box and
 // draws it into a 32-bit DIB held in a memory DC with the font selected.
+// Canvases take turns on one memory DC per thread: a list draws hundreds of
+// texts, and a DC per text costs a round trip to make and to free.
 
 #include "ScopedWin.h"
 #include "ShadowPasses.h"
@@ -35,7 +37,11 @@ private:
     std::wstring text_;
     UINT format_ = 0;
     RECT box_{};
-    ScopedMemoryDC dc_;
+    // The thread's shared memory DC, or one of the canvas's own while
+    // another canvas holds the shared one.
+    ScopedMemoryDC ownDc_;
+    bool sharesDc_ = false;
+    HDC dc_ = nullptr;
     ScopedBitmap dib_;
     HGDIOBJ previousFont_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;

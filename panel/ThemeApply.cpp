@@ -15,28 +15,39 @@ namespace {
 
 // A current theme that did not load leaves the autostart alone, unless the
 // user chose no theme.
-void SetAutostart(const std::wstring& enginePath)
+void AutostartForTheme()
 {
-    if (PanelCurrentTheme && !enginePath.empty()) {
-        const std::wstring quoted = L"\"" + enginePath + L"\"";
-        UpdateAutostart(PanelRunKey.c_str(), AutostartChange::Write, quoted.c_str());
-    } else {
-        const bool remove = !PanelCurrentTheme && PanelNoThemeChosen;
-        UpdateAutostart(PanelRunKey.c_str(),
-                        remove ? AutostartChange::Remove : AutostartChange::Keep);
-    }
+    if (PanelCurrentTheme)
+        SetAutostart(true);
+    else if (PanelNoThemeChosen)
+        SetAutostart(false);
+    else
+        UpdateAutostart(PanelRunKey.c_str(), AutostartChange::Keep);
 }
 
 }  // namespace
 
+LSTATUS SetAutostart(bool on)
+{
+    if (!on)
+        return UpdateAutostart(PanelRunKey.c_str(), AutostartChange::Remove);
+    const std::wstring enginePath = EngineProgramBeside(nullptr);
+    if (enginePath.empty()) {
+        // The older product's value still goes.
+        UpdateAutostart(PanelRunKey.c_str(), AutostartChange::Keep);
+        return ERROR_FILENAME_EXCED_RANGE;
+    }
+    const std::wstring quoted = L"\"" + enginePath + L"\"";
+    return UpdateAutostart(PanelRunKey.c_str(), AutostartChange::Write, quoted.c_str());
+}
+
 void ApplyCurrentTheme()
 {
     ShowTrailPreview(0);
-    const std::wstring enginePath = EngineProgramBeside(nullptr);
     RefreshCurrentThemePath();
     // Without a theme the engine finds no file and stops.
     if (!PanelCurrentTheme && PanelNoThemeChosen && PanelCurrentThemePath[0])
         DeleteFileW(PanelCurrentThemePath);
-    SetAutostart(enginePath);
+    AutostartForTheme();
     TellEngineOrStart(PanelMessages.Reapply, nullptr, PanelDialog);
 }

@@ -7,6 +7,7 @@
 #include "Composition.h"
 #include "LMMessageBox.h"
 #include "Language.h"
+#include "LibraryLayout.h"
 #include "LibraryRows.h"
 #include "LibraryViews.h"
 #include "ListSelection.h"
@@ -76,10 +77,20 @@ void SelectHoveredTheme()
 }
 
 // The engine hears of a pick only when the current theme file was written.
-void PickAndApply(int merge, int row)
+bool PickAndApply(int merge, int row)
 {
-    if (PickLibraryTheme(merge, row))
-        ApplyCurrentTheme();
+    if (!PickLibraryTheme(merge, row))
+        return false;
+    ApplyCurrentTheme();
+    return true;
+}
+
+// The cursors page applies the file it shows, wherever a rebuild of the
+// list has put its row since; a file no longer listed is not applied.
+bool ApplyShownTheme()
+{
+    const int row = RowOfPath(Library.CursorGridFile, 1, ListFiles(LibraryListKind::Themes));
+    return row >= 1 && PickAndApply(1, row);
 }
 
 // The buttons of one row; false for other commands.
@@ -121,10 +132,12 @@ bool RunThemeCommand(const CommandChoice& choice)
     case ControlCommand::StartEditor:
         StartEditor(nullptr);
         return true;
-    case ControlCommand::PickHoveredTheme:
-        PickLibraryTheme(1, Library.ThemeList.Hovered);
-        ShowThemesPage();
-        ApplyCurrentTheme();
+    case ControlCommand::UseShownTheme:
+        if (ApplyShownTheme())
+            ShowThemesPage();
+        return true;
+    case ControlCommand::ApplyShownTheme:
+        ApplyShownTheme();
         return true;
     case ControlCommand::PickSelectedTheme:
         PickAndApply(1, choice.Row);

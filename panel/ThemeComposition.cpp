@@ -154,18 +154,6 @@ void ShowWrittenTheme()
     ShowComposedTheme();
 }
 
-// 1, or 0 when the composed theme was to be saved and could not be: that
-// is said, and the panel shows the theme the file still holds.
-int SaveComposedTheme()
-{
-    RefreshCurrentThemePath();
-    if (PanelCurrentThemePath[0] && PanelCurrentTheme->SaveContainer(PanelCurrentThemePath, 0))
-        return 1;
-    SayCurrentThemeNotWritten();
-    ShowWrittenTheme();
-    return 0;
-}
-
 int ComposeLoadedTheme(std::unique_ptr<CTheme> picked, int interactive, int save, int merge)
 {
     PanelNoThemeChosen = false;
@@ -180,7 +168,7 @@ int ComposeLoadedTheme(std::unique_ptr<CTheme> picked, int interactive, int save
         MergeInto(*PanelCurrentTheme, *picked, plan);
         picked->Clear();
     }
-    const int result = save ? SaveComposedTheme() : 1;
+    const int result = save ? SaveCurrentTheme() : 1;
     if (result)
         ShowComposedTheme();
     InvalidateThemesPage();
@@ -188,6 +176,23 @@ int ComposeLoadedTheme(std::unique_ptr<CTheme> picked, int interactive, int save
 }
 
 }  // namespace
+
+int SaveCurrentTheme()
+{
+    RefreshCurrentThemePath();
+    if (PanelCurrentTheme && PanelCurrentThemePath[0] &&
+        PanelCurrentTheme->SaveContainer(PanelCurrentThemePath, 0))
+        return 1;
+    SayCurrentThemeNotWritten();
+    ShowWrittenTheme();
+    return 0;
+}
+
+void StopCurrentThemeSounds()
+{
+    if (PanelCurrentTheme)
+        StopSoundsOf(*PanelCurrentTheme);
+}
 
 int ComposeCurrentTheme(int interactive, const wchar_t* path, int save, int merge)
 {

@@ -71,10 +71,11 @@ void AddNoThemeRow(LMObj* container)
         MakeRowText(row, kTextX, kTextY, UiText(kUiNoTheme), PanelSizes.RowSize);
 }
 
-// One record and row per listed file whose path fits; the current theme's
-// row becomes the applied row.
-void AddLibraryRows(LMObj* container, const wchar_t* currentName)
+// One record and row per listed file whose path fits; the row whose theme
+// has the current theme's name, or -1.
+int AddLibraryRows(LMObj* container, const wchar_t* currentName)
 {
+    int named = -1;
     for (const ThemeListEntry& listed : GetCursorThemeList()) {
         LibraryEntry entry;
         if (!StartLibraryEntry(listed, ThemeHasCursors, &entry))
@@ -87,9 +88,22 @@ void AddLibraryRows(LMObj* container, const wchar_t* currentName)
         const int n = static_cast<int>(Library.Themes.size()) + 1;
         AddThemeRow(container, n, entry, theme.get());
         if (currentName[0] && lstrcmpiW(currentName, entry.DisplayName) == 0)
-            Library.AppliedThemeRow = n;
+            named = n;
         Library.Themes.push_back(std::move(entry));
     }
+    return named;
+}
+
+// The current theme's row: the applied file where it is still listed, else
+// the row of the current theme's name; an applied file that is gone leaves
+// the strip (-1), and no theme chosen (0) stays.
+int AppliedRowAfter(const ListRowsBefore& before, int applied, int named)
+{
+    const int kept =
+        RowOfSameFile(applied, 1, before.Files, ListFiles(LibraryListKind::Themes), -1);
+    if (applied >= 1 && kept >= 1)
+        return kept;
+    return named >= 0 ? named : kept;
 }
 
 }  // namespace
@@ -97,6 +111,7 @@ void AddLibraryRows(LMObj* container, const wchar_t* currentName)
 void BuildThemeList()
 {
     PanelList& list = Library.ThemeList;
+    const ListRowsBefore before = RowsBefore(LibraryListKind::Themes);
     ClearListRows(list);
     Library.Themes.clear();
     if (!list.Container)
@@ -105,19 +120,17 @@ void BuildThemeList()
     wchar_t currentName[kCurrentNameChars] = {};
     if (PanelCurrentTheme)
         PanelCurrentTheme->GetDisplayName(currentName, kCurrentNameChars);
-    AddLibraryRows(list.Container, currentName);
+    const int named = AddLibraryRows(list.Container, currentName);
 
     const int rows = static_cast<int>(Library.Themes.size()) + 1;
-    FitListContainer(list, rows * kRowHeight);
+    FitListContainer(list, rows * kRowHeight + kBarDrop);
     list.RowStep = ListRowStep(list, static_cast<int>(Library.Themes.size()));
     if (list.HoverBar)
         list.HoverBar->OnTop();
     if (list.SelectionBar)
         list.SelectionBar->OnTop();
-    // Every row is new: the selection is placed again for its entry. -1 is
-    // the cursor strip, so rows that are gone become -2.
-    Library.AppliedThemeRow = KeptRow(Library.AppliedThemeRow, rows, -1);
-    KeepRowsInBounds(list, rows, -2);
-    list.Selected = -2;
-    SelectThemeRow(Library.AppliedThemeRow == -1 ? 0 : Library.AppliedThemeRow);
+    // Rows are found again by their files, not their numbers: a theme added
+    // or removed moves the rows after it.
+    Library.AppliedThemeRow = AppliedRowAfter(before, Library.AppliedThemeRow, named);
+    KeepThemeRowsByFile(before, Library.AppliedThemeRow == -1 ? 0 : Library.AppliedThemeRow);
 }

@@ -60,6 +60,14 @@ struct Insets {
     int Bottom = 0;
 };
 
+// Where a text that follows its label on a line starts: its own column, or
+// a gap past the label when a long label reaches into that column.
+constexpr int kLabelGap = 6;
+constexpr int ColumnAfterLabel(int labelRight, int column)
+{
+    return labelRight + kLabelGap > column ? labelRight + kLabelGap : column;
+}
+
 struct LayoutRow {
     Make Factory = Make::Image;
     int Id = 0;
@@ -203,6 +211,7 @@ struct SliderRow {
     int FrameY = 0;
     int Width = 0;
     bool ReportOnRelease = false;
+    bool Disabled = false;  // faded and still: no program keeps its value
 };
 
 // Builds the groups in order; their objects are appended to `kept` when

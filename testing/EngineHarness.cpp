@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -196,4 +197,34 @@ void EndAllEngines()
             WaitForSingleObject(process.Get(), kStopWaitMs);
         }
     }
+}
+
+std::vector<std::string> TestEngineLog(const std::wstring& path)
+{
+    std::vector<std::string> lines;
+    ScopedFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return lines;
+    std::string text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file.Get(), buffer, sizeof(buffer), &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+EngineProcess StartLoggingTestEngine(const std::wstring& log)
+{
+    SetEnvironmentVariableW(L"TRIVANE_TEST_LOG", log.c_str());
+    EngineProcess engine = StartProgram(ProgramBesideTests(L"TrivaneTestEngine.exe"));
+    SetEnvironmentVariableW(L"TRIVANE_TEST_LOG", nullptr);
+    return engine;
 }

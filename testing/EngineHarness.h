@@ -61,3 +61,10 @@ bool PostEngineMessage(HWND window, const wchar_t* name);
 
 // Asks every engine to stop and ends the ones that do not.
 void EndAllEngines();
+
+// The lines of the log that the test variant of the engine writes (what it
+// shows and plays, TRIVANE_TEST_LOG), read while it may be writing.
+std::vector<std::string> TestEngineLog(const std::wstring& path);
+// Starts the test variant of the engine (beside this test program) writing
+// that log.
+EngineProcess StartLoggingTestEngine(const std::wstring& log);

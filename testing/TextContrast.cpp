@@ -47,12 +47,20 @@ bool TextColourOf(const LMObj& object, uint32_t* colour)
     return true;
 }
 
+// A text drawn faded belongs to a control that does nothing (a disabled
+// slider's caption): inactive controls are exempt from the contrast rule.
+bool DrawnFaded(const LMObj& object)
+{
+    const LMVisualState* visual = LMAsVisualState(object.CurrentState);
+    return visual && visual->RampEnd == -1 && visual->RampStart < 255;
+}
+
 void CollectTexts(LMObj* object, std::vector<ShownText>* texts)
 {
     if (!object->Shown)
         return;
     uint32_t colour = 0;
-    if (TextColourOf(*object, &colour)) {
+    if (TextColourOf(*object, &colour) && !DrawnFaded(*object)) {
         const RECT box = ScreenRectOfObject(object);
         if (box.right > box.left && box.bottom > box.top)
             texts->push_back({object, colour, box});
@@ -122,6 +130,23 @@ std::vector<ShownText> ShownTexts(LMObj* root)
     std::vector<ShownText> texts;
     for (LMObj* child : root->Children)
         CollectTexts(child, &texts);
+    return texts;
+}
+
+std::vector<ShownText> ShownTextsOfTrees(const std::vector<LMObj*>& members)
+{
+    std::vector<LMObj*> roots;
+    for (LMObj* object : members) {
+        while (object && object->Parent)
+            object = object->Parent;
+        if (object && std::find(roots.begin(), roots.end(), object) == roots.end())
+            roots.push_back(object);
+    }
+    std::vector<ShownText> texts;
+    for (LMObj* root : roots) {
+        const std::vector<ShownText> more = ShownTexts(root);
+        texts.insert(texts.end(), more.begin(), more.end());
+    }
     return texts;
 }
 

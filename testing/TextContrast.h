@@ -21,8 +21,13 @@ struct ShownText {
 };
 
 // The text objects shown below root, whether or not root itself is shown
-// (text states of the toolkit or made from text), with a box on the screen.
+// (text states of the toolkit or made from text), with a box on the screen;
+// texts drawn faded (disabled controls) are left out.
 std::vector<ShownText> ShownTexts(LMObj* root);
+
+// The shown texts of every tree the objects lie in, each tree once (nulls
+// skipped): a view whose objects live in several windows.
+std::vector<ShownText> ShownTextsOfTrees(const std::vector<LMObj*>& members);
 
 // Hides the texts until the windows are still, reads the screen under each
 // box and shows them again; expects each text at least 4.5:1 against the

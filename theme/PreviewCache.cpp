@@ -53,6 +53,25 @@ std::unique_ptr<CTheme> LoadCurrentCache(const wchar_t* cache, const FILETIME& s
     return theme->LoadContainer(cache, 1) ? std::move(theme) : nullptr;
 }
 
+HANDLE OpenForWriting(const wchar_t* path)
+{
+    return CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+// The Preview folder is made only when the first write finds it missing
+// (a new folder, or one removed since the list was started).
+HANDLE CreateCacheFile(const wchar_t* cache)
+{
+    HANDLE file = OpenForWriting(cache);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_PATH_NOT_FOUND)
+        return file;
+    std::wstring folder = cache;
+    folder.resize(folder.find_last_of(L'\\'));
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return OpenForWriting(cache);
+}
+
 // A plain write: the stamp is set last, so a cache cut short keeps the time
 // of its writing and is never taken for current.
 void WriteCache(const CTheme& theme, const wchar_t* cache, const FILETIME& stamp)
@@ -60,8 +79,7 @@ void WriteCache(const CTheme& theme, const wchar_t* cache, const FILETIME& stamp
     std::vector<uint8_t> bytes;
     if (!BuildContainerFile(theme, 0, &bytes))
         return;
-    ScopedFile file(CreateFileW(cache, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedFile file(CreateCacheFile(cache));
     if (!file)
         return;
     DWORD written = 0;
@@ -118,10 +136,7 @@ std::unique_ptr<CTheme> LoadPreviewThroughCache(const wchar_t* themesFolder, con
     auto loaded = std::make_unique<CTheme>();
     if (!loaded->Load(path, 1))
         return nullptr;
-    if (cacheFits && (loaded->ContentFlags & ThemeHasCursors)) {
-        // The folder may have gone since the list was started.
-        CreateDirectoryW((std::wstring(themesFolder) + L"\\Preview").c_str(), nullptr);
+    if (cacheFits && (loaded->ContentFlags & ThemeHasCursors))
         WriteCache(*loaded, cache, stamp);
-    }
     return loaded;
 }

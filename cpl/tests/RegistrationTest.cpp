@@ -38,6 +38,20 @@ struct Failure {
     LSTATUS Status;
 };
 
+// The control-panel item's class key and values, as a dump shows them.
+std::vector<std::wstring> ItemLines()
+{
+    const std::wstring item = L"CR\\CLSID\\" + kItemId;
+    return {
+        item + L" [] REG_SZ Trivane",
+        item + L" [System.ApplicationName] REG_SZ Kelmora.Trivane",
+        item + L" [System.ControlPanel.Category] REG_SZ 1",
+        item + L" [System.Software.TasksFileUrl] REG_SZ <F>\\links.xml",
+        item + L"\\DefaultIcon [] REG_EXPAND_SZ <F>\\Trivane.exe,0",
+        item + L"\\Shell\\Open\\Command [] REG_EXPAND_SZ \"<F>\\Trivane Control Panel.exe\"",
+    };
+}
+
 class RegistrationWorld : public EngineWorld {
 public:
     WORD Version = 0x601;  // major and minor, as _WIN32_WINNT writes them
@@ -193,13 +207,6 @@ TEST_F(RegistrationTest, RegisteringTwiceThenUnregisteringTwice)
         L"CR\\.Trivane [] REG_SZ TrivaneFile",
         L"CR\\" + server + L" [] REG_SZ <F>\\TrivaneCpl.dll",
         L"CR\\" + server + L" [ThreadingModel] REG_SZ Apartment",
-        L"CR\\" + item + L" [] REG_SZ Trivane",
-        L"CR\\" + item + L" [System.ApplicationName] REG_SZ Kelmora.Trivane",
-        L"CR\\" + item + L" [System.ControlPanel.Category] REG_SZ 1",
-        L"CR\\" + item + L" [System.Software.TasksFileUrl] REG_SZ <F>\\links.xml",
-        L"CR\\" + item + L"\\DefaultIcon [] REG_EXPAND_SZ <F>\\Trivane.exe,0",
-        L"CR\\" + item +
-            L"\\Shell\\Open\\Command [] REG_EXPAND_SZ \"<F>\\Trivane Control Panel.exe\"",
         L"CR\\PvltThemeFile [] REG_SZ Trivane theme",
         L"CR\\PvltThemeFile\\DefaultIcon [] REG_SZ <F>\\Trivane.exe,0",
         L"CR\\PvltThemeFile\\shell\\edit\\command [] REG_SZ \"<F>\\Trivane Theme Editor.exe\" "
@@ -218,6 +225,8 @@ TEST_F(RegistrationTest, RegisteringTwiceThenUnregisteringTwice)
         L"LM\\SOFTWARE\\Kelmora",
         L"links.xml file",
     };
+    for (const std::wstring& line : ItemLines())
+        registered.push_back(line);
     std::sort(registered.begin(), registered.end());
     for (const char* pass : {"first", "second"}) {
         SCOPED_TRACE(pass);
@@ -424,6 +433,56 @@ TEST_F(RegistrationTest, VersionsAndFailuresChangeOnlyWhatTheyExplain)
             }
             std::sort(expected.begin(), expected.end());
         }
+    }
+}
+
+// The item alone, as the control panel's General settings switch it: its
+// keys and task file only, with no engine stopped; a write refused for want
+// of rights leaves none of it behind.
+TEST_F(RegistrationTest, TheControlPanelItemAloneComesAndGoes)
+{
+    const std::wstring other = L"CU\\" + kRun + L" [Other] REG_SZ x";
+    // The system's own key of the items, which stays.
+    const std::wstring items = L"LM\\" + kNameSpace + L" [Seed] REG_SZ x";
+    std::vector<std::wstring> registered = {
+        L"LM\\" + kNameSpace + L"\\" + kItemId + L" [] REG_SZ Trivane",
+        other,
+        items,
+        L"links.xml file",
+    };
+    for (const std::wstring& line : ItemLines())
+        registered.push_back(line);
+    std::sort(registered.begin(), registered.end());
+    const std::vector<std::wstring> removed = {L"CR\\CLSID", other, items};
+    const struct {
+        const char* Label;
+        Failure Fail;
+        HRESULT Result;
+    } rows[] = {
+        {"written", {}, S_OK},
+        {"HKLM denied", {"create", LM, L"", ERROR_ACCESS_DENIED}, static_cast<HRESULT>(0x80070005)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Label);
+        world_.Fail = row.Fail;
+        world_.Engine = reinterpret_cast<HWND>(0x1234);
+        world_.Log.clear();
+        Scene scene(world_);
+        scene.Views.Seed(LM, kNameSpace);
+        const std::wstring library = scene.Folder + L"\\TrivaneCpl.dll";
+        const bool written = row.Result == S_OK;
+        EXPECT_EQ(row.Result,
+                  scene.Views.Inside([&] { return cpl::RegisterControlPanelItem(library); }));
+        EXPECT_EQ(written, scene.Views.Inside(cpl::ControlPanelItemRegistered));
+        EXPECT_EQ(written ? registered : removed, scene.Outcome());
+
+        EXPECT_EQ(S_OK,
+                  scene.Views.Inside([&] { return cpl::UnregisterControlPanelItem(library); }));
+        EXPECT_FALSE(scene.Views.Inside(cpl::ControlPanelItemRegistered));
+        EXPECT_EQ(removed, scene.Outcome());
+        EXPECT_TRUE(std::none_of(world_.Log.begin(), world_.Log.end(), [](const std::string& line) {
+            return line.rfind("send", 0) == 0;
+        })) << "the engine goes on";
     }
 }
 

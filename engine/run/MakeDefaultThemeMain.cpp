@@ -6,7 +6,7 @@
 
 #include "CTheme.h"
 #include "DefaultTheme.h"
-#include "SampleSounds.h"
+#include "SampleLibrary.h"
 #include "ThemeLocations.h"
 
 #include <cstdio>
@@ -15,40 +15,27 @@
 
 namespace {
 
-bool SaveTheme(CTheme& theme, const std::wstring& path)
+void PrintSaved(const std::wstring& path)
 {
-    if (theme.Save(path.c_str(), 1) != 1) {
-        fwprintf(stderr, L"Could not write %ls\n", path.c_str());
-        return false;
-    }
     wprintf(L"Saved %ls\n", path.c_str());
-    return true;
-}
-
-bool SaveSound(const std::string& bytes, const std::wstring& path)
-{
-    FILE* file = _wfopen(path.c_str(), L"wb");
-    const bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = file && fclose(file) == 0;
-    if (!written || !closed) {
-        fwprintf(stderr, L"Could not write %ls\n", path.c_str());
-        return false;
-    }
-    wprintf(L"Saved %ls\n", path.c_str());
-    return true;
 }
 
 // The sample themes and sounds into themes and sounds; the default theme
 // also as current when a path is given.
 bool SaveSamples(const std::wstring& themes, const std::wstring& sounds, const wchar_t* current)
 {
-    std::unique_ptr<CTheme> theme = MakeDefaultTheme();
-    return SaveTheme(*theme, themes + L"\\Default.Trivane") &&
-           (!current || SaveTheme(*theme, current)) &&
-           SaveTheme(*MakeEffectTheme(), themes + L"\\Ripples.Trivane") &&
-           SaveTheme(*MakeTrailTheme(), themes + L"\\Dots.Trivane") &&
-           SaveSound(MakeToneWave(880, 60), sounds + L"\\Click.wav") &&
-           SaveSound(MakeToneWave(440, 120), sounds + L"\\Pop.wav");
+    if (!WriteSampleLibrary(themes, sounds, PrintSaved)) {
+        fwprintf(stderr, L"Could not write the samples into %ls and %ls\n", themes.c_str(),
+                 sounds.c_str());
+        return false;
+    }
+    if (current && MakeDefaultTheme()->Save(current, 1) != 1) {
+        fwprintf(stderr, L"Could not write %ls\n", current);
+        return false;
+    }
+    if (current)
+        PrintSaved(current);
+    return true;
 }
 
 }  // namespace

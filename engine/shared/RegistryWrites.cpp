@@ -57,3 +57,14 @@ LSTATUS UpdateAutostart(const wchar_t* runKey, AutostartChange change, const wch
     }
     return removed != ERROR_SUCCESS ? removed : changed;
 }
+
+bool AutostartExists(const wchar_t* runKey)
+{
+    HKEY opened = nullptr;
+    if (World().RegOpenKeyExW(HKEY_CURRENT_USER, runKey, 0, KEY_QUERY_VALUE, &opened) !=
+        ERROR_SUCCESS)
+        return false;
+    WorldRegKey key(opened);
+    return RegQueryValueExW(key.Get(), kRunValue, nullptr, nullptr, nullptr, nullptr) ==
+           ERROR_SUCCESS;
+}

@@ -21,3 +21,6 @@ enum class AutostartChange { Keep, Write, Remove };
 // the first failure, or ERROR_SUCCESS.
 LSTATUS UpdateAutostart(const wchar_t* runKey, AutostartChange change,
                         const wchar_t* command = nullptr);
+
+// Whether the user's Run key holds the "Trivane" value.
+bool AutostartExists(const wchar_t* runKey);

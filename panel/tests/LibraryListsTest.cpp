@@ -64,7 +64,7 @@ TEST_F(LibraryTest, ThemeRowsShowTheirTextsAndTheCurrentThemesRowIsApplied)
     EXPECT_EQ(larch, Library.AppliedThemeRow) << "no match keeps the applied row";
     Library.AppliedThemeRow = -1;
     BuildThemeList();
-    EXPECT_EQ((std::vector<int>{-1, 0}),
+    EXPECT_EQ((std::vector<int>{-1, larch}),
               (std::vector<int>{Library.AppliedThemeRow, Library.ThemeList.Selected}));
 }
 
@@ -196,7 +196,7 @@ TEST_F(LibraryTest, AThousandThemesGetAThousandRows)
     CopyTextBounded(PanelThemesFolder, MAX_PATH, std::wstring(250, L'x').c_str());
     BuildThemeList();
     EXPECT_EQ(
-        (std::vector<int>{1000, 1001 * 62, 1}),
+        (std::vector<int>{1000, 1001 * 62 + 2, 1}),  // and the last bar's 2 px
         (std::vector<int>{static_cast<int>(Library.Themes.size()),
                           Library.ThemeList.Container->VisibleHeight, Library.ThemeList.RowStep}));
 }

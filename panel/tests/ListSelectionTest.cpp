@@ -47,10 +47,12 @@ TEST_F(LibraryTest, RowBoundsFollowEachBuildAndFocusFollowsTheLastSelection)
     BuildSoundList();
     SelectSoundFileRow();
     HoverSoundFileRow(2);
-    EXPECT_EQ((std::vector<int>{-1, -1, -2, kFocusLibrary}),
+    // Spark's row follows Spark up; b.wav's row is gone.
+    EXPECT_EQ((std::vector<int>{1, -1, -2, kFocusLibrary}),
               (std::vector<int>{Library.EffectLibrary.Hovered, Library.SoundFiles.Hovered,
                                 Library.SoundFiles.Selected, Library.ListFocus}));
     EXPECT_FALSE(Library.SoundFiles.HoverBar->Shown);
+    EXPECT_EQ((std::vector<int>{1, 82, 1}), PlaceOf(Library.EffectLibrary.HoverBar));
 
     SelectEffectSlot(3);
     EXPECT_EQ((std::vector<int>{0, 242, 1}), PlaceOf(Library.EffectSlots.SelectionBar));

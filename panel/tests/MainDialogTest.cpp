@@ -106,7 +106,8 @@ TEST_F(MainDialogTest, StartBuildsEveryListAfterTheCurrentThemeAndSelectsTheFirs
     EXPECT_EQ(kFocusSlots, Library.ListFocus);
     for (PanelList* slots : {&Library.EffectSlots, &Library.SoundSlots}) {
         const LMObj& bar = *slots->SelectionBar;
-        EXPECT_EQ((std::vector<int>{0, 1, 0, 0, 2, 720}),
+        // Nine 80 px rows and the 2 px the last row's bar reaches below them.
+        EXPECT_EQ((std::vector<int>{0, 1, 0, 0, 2, 722}),
                   (std::vector<int>{slots->Selected, bar.Shown, slots->HoverBar->Shown,
                                     bar.VisibleX, bar.VisibleY, slots->Container->VisibleHeight}));
     }

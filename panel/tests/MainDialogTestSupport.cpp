@@ -67,8 +67,21 @@ BOOL ShellWorld::ShellExecuteExW(SHELLEXECUTEINFOW* info)
             CloseHandle(process.hThread);
             info->hProcess = process.hProcess;
         }
+        if (RegistrationStopsEngine)
+            EngineWindow = nullptr;
     }
     return RecordingWorld::ShellExecuteExW(info);
+}
+
+LSTATUS ShellWorld::RegCreateKeyExW(HKEY root, const wchar_t* subkey, DWORD reserved,
+                                    wchar_t* className, DWORD options, REGSAM access,
+                                    SECURITY_ATTRIBUTES* security, HKEY* created,
+                                    DWORD* disposition)
+{
+    if (root == HKEY_LOCAL_MACHINE && MachineWrites != ERROR_SUCCESS)
+        return MachineWrites;
+    return RecordingWorld::RegCreateKeyExW(root, subkey, reserved, className, options, access,
+                                           security, created, disposition);
 }
 
 void MainDialogTest::SetUp()

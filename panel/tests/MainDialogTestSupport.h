@@ -31,6 +31,11 @@ public:
     HANDLE CreateMutexW(SECURITY_ATTRIBUTES* attributes, BOOL owned, const wchar_t* name) override;
     HWND FindWindowW(const wchar_t* className, const wchar_t* title) override;
     BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) override;
+    // Refused with MachineWrites when that is not ERROR_SUCCESS, as for a
+    // user without the rights to write HKEY_LOCAL_MACHINE.
+    LSTATUS RegCreateKeyExW(HKEY root, const wchar_t* subkey, DWORD reserved, wchar_t* className,
+                            DWORD options, REGSAM access, SECURITY_ATTRIBUTES* security,
+                            HKEY* created, DWORD* disposition) override;
 
     // A copy: the watcher thread adds to them.
     std::vector<TimerCall> TimerCalls() const;
@@ -45,6 +50,9 @@ public:
     // 0 or more: a start that asks for its process gets a real one (this
     // program's child entry "ExitWith") that ends with this code.
     int ProcessExitCode = -1;
+    LSTATUS MachineWrites = ERROR_SUCCESS;
+    // The started process stands for regsvr32, which stops a running engine.
+    bool RegistrationStopsEngine = false;
 
 private:
     mutable std::mutex lock_;

@@ -95,6 +95,41 @@ TEST_F(MainDialogTest, InstallAndUninstallRunTheSystemsRegsvr32AndTellItsResult)
     }
 }
 
+// Registering stops a running engine: after "/install" the engine that
+// ran before starts again from beside the panel; after "/uninstall" it
+// stays stopped, so that its files can be removed.
+TEST_F(MainDialogTest, AfterInstallTheEngineThatRanBeforeRunsAgain)
+{
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring regsvr32 = std::wstring(system) + L"\\regsvr32.exe";
+    const std::wstring engine = TestProgramFolder() + L"\\Trivane.exe";
+    const struct {
+        const wchar_t* Line;
+        bool Ran;
+        int ExitCode;
+        std::vector<std::wstring> Started;
+    } rows[] = {
+        {L"panel.exe /install", true, 0, {regsvr32, engine}},
+        {L"panel.exe /install", true, 5, {regsvr32, engine}},  // not registered, still stopped
+        {L"panel.exe /install", false, 0, {regsvr32}},
+        {L"panel.exe /uninstall", true, 0, {regsvr32}},
+    };
+    world_.RegistrationStopsEngine = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.Line << (row.Ran ? ", engine ran" : ""));
+        world_.CommandLine = row.Line;
+        world_.ProcessExitCode = row.ExitCode;
+        world_.EngineWindow = row.Ran ? reinterpret_cast<HWND>(0x2468) : nullptr;
+        world_.Launches.clear();
+        EXPECT_EQ(row.ExitCode == 0 ? 1 : 2, PanelWinMain(GetModuleHandleW(nullptr)));
+        std::vector<std::wstring> started;
+        for (const RecordingWorld::Launch& launch : world_.Launches)
+            started.push_back(launch.File);
+        EXPECT_EQ(row.Started, started);
+    }
+}
+
 // A running panel is a dialog of its title that carries the mark; the
 // mutex alone, or an unmarked dialog (one that relaunched itself), lets a
 // new panel open.

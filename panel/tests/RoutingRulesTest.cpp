@@ -44,12 +44,23 @@ TEST(RoutingRules, AClickChoosesItsCommandByTheClockAndTheThemeRows)
         {50, 750, inStrip, {C::None, -1, false}},            // hovered rows only
         {50, 750, onTwo, {C::DeleteTheme, 2, false}},
         {93, 0, {1, -1, 2, 3, true}, {C::None, -1, false}},
+        {94, 0, {1, -1, 2, 3, true}, {C::ApplyShownTheme, -1, false}},  // by its file
+        {37, 0, onTwo, {C::UseShownTheme, -1, false}},
+        {56, 0, onTwo, {C::ToggleAutostart, -1, false}},
+        {88, 0, onTwo, {C::ToggleControlPanelItem, -1, false}},
         {95, 0, {1, 0, -1, 3, true}, {C::ApplyCurrentTheme, -1, false}},
         {95, 0, {1, 0, -1, 3, false}, {C::PickSelectedCursors, 0, false}},
         {95, 0, onTwo, {C::PickSelectedCursors, 2, false}},
-        {110, 499, onTwo, {C::FocusLibrary, -1, false}},
+        {110, 499, onTwo, {C::UseSound, -1, false}},
         {110, 500, onTwo, {C::PlaySoundFile, -1, true}},
-        {81, 499, onTwo, {C::None, -1, false}},
+        {81, 499, onTwo, {C::UseTrail, -1, false}},
+        {64, 499, onTwo, {C::UseEffect, -1, false}},
+        {64, 500, onTwo, {C::FocusLibrary, -1, true}},
+        {90, 0, onTwo, {C::UseEffect, -1, false}},
+        {91, 0, onTwo, {C::UseTrail, -1, false}},
+        {105, 0, onTwo, {C::UseSound, -1, false}},
+        {105, 0, {2, 2, -1, 3, false}, {C::AskForCursorTheme, -1, false}},  // no current theme
+        {81, 499, {2, 2, -1, 3, false}, {C::AskForCursorTheme, -1, false}},
         {81, 500, onTwo, {C::None, -1, true}},
         {1, 0, onTwo, {C::None, -1, false}},
     };

@@ -334,12 +334,13 @@ TEST_F(RoutingTest, AListShortenedByARebuildStaysWhereItsThumbSays)
     LMObj* thumb = Library.ThemeList.Thumb;
     thumb->OnDrag(0, 0, thumb->VisibleX, 5000);
     const int clip = list->Parent->VisibleHeight;
-    EXPECT_EQ(clip - 13 * 62, list->VisibleY);
+    // The rows and the 2 px the last row's selection bar reaches below them.
+    EXPECT_EQ(clip - 13 * 62 - 2, list->VisibleY);
     // The thumb stays at the bottom: the list shows its last rows.
     const struct {
         size_t Kept;
         int ListY;
-    } rows[] = {{8, clip - 9 * 62}, {2, 0}};
+    } rows[] = {{8, clip - 9 * 62 - 2}, {2, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Kept);
         while (files.size() > row.Kept) {
@@ -521,16 +522,18 @@ TEST_F(RoutingTest, SoundsPlayOnlyFromRowsThatAreThere)
     HoverSoundFileRow(1);
     SelectSoundFileRow();
     world_.Requests.clear();
-    Release(110, 499);
+    Release(110, 499);  // a quick second click uses it: the theme's sounds stop first
     EXPECT_EQ(kFocusLibrary, Library.ListFocus);
+    EXPECT_NE(nullptr, PanelCurrentTheme->GetSound(0));
     Release(110, 500);
     Library.SoundFiles.Selected = 2;  // a row a rebuild took away
     Release(110, 500);
     HoverSoundSlot(3);
     Release(109);
-    ASSERT_EQ(2u, world_.Requests.size());
-    EXPECT_EQ(sounds_.File(L"Click.wav"), world_.Requests[0].File);
-    EXPECT_EQ(PanelCurrentTheme->GetSound(3)->Data.get(), world_.Requests[1].Sound);
+    ASSERT_EQ(3u, world_.Requests.size());
+    EXPECT_EQ(nullptr, world_.Requests[0].Sound);
+    EXPECT_EQ(sounds_.File(L"Click.wav"), world_.Requests[1].File);
+    EXPECT_EQ(PanelCurrentTheme->GetSound(3)->Data.get(), world_.Requests[2].Sound);
     EXPECT_EQ(kFocusSlots, Library.ListFocus);
 }
 

@@ -101,22 +101,28 @@ TEST_F(ComposeTest, ShadowSettingsLoadSaveAndFollowTheSliders)
     EXPECT_EQ(1, WriteSettingDword(7, L"HotKey"));
     EXPECT_EQ(Dword(REG_DWORD, 7), ReadValue(key_, L"HotKey"));
 
+    // Drawing stores nothing; a slider stores its own value and nothing else,
+    // so what another program stored stays.
     ShadowValues = PanelShadowValues{};
     RenderShadowPreview();
-    ShadowValues = {1, 1, 1, 1, 1};
     LoadShadowSettings();
-    EXPECT_EQ((std::array<int, 5>{5, 5, 128, 9, 0}), InMemory()) << "saved without ori";
+    EXPECT_EQ((std::array<int, 5>{5, 5, 255, 3, 1}), InMemory()) << "drawing stores nothing";
     ShadowPage.Original = std::make_unique<LMBitmapState>(L"ori", new LMBitmap(8, 8, 0x10));
     CQVSliderObj slider(0, 100, 0, 255);
-    for (int id : {19, 15, 24}) {
-        SCOPED_TRACE(id);
-        slider.ControlId = id;
+    const struct {
+        int Id;
+        int Value;
+        const wchar_t* Name;
+    } rows[] = {{19, 77, L"ShadowDark"}, {15, 130, L"Transparency"}, {24, 40, L"HueShift"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Id);
+        slider.ControlId = row.Id;
         const LMState* before = ShadowPage.Preview->FindState(L"mod");
-        OnSliderValue(&slider, 77);
-        EXPECT_EQ(id == 19, ShadowPage.Preview->FindState(L"mod") != before) << "rendered again";
-        EXPECT_EQ((std::array<int, 5>{5, 5, 77, 9, 0}), InMemory());
+        OnSliderValue(&slider, row.Value);
+        EXPECT_EQ(row.Id == 19, ShadowPage.Preview->FindState(L"mod") != before) << "drawn again";
+        EXPECT_EQ(Dword(REG_DWORD, static_cast<uint32_t>(row.Value)), ReadValue(key_, row.Name));
         LoadShadowSettings();
-        EXPECT_EQ((std::array<int, 5>{5, 5, 77, 9, 0}), InMemory()) << "stored";
+        EXPECT_EQ((std::array<int, 5>{5, 5, 77, 3, 1}), InMemory()) << "stored";
     }
 }
 

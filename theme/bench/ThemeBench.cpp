@@ -4,6 +4,7 @@
 
 #include "CTheme.h"
 #include "LMToolkit.h"
+#include "PreviewCache.h"
 #include "ThemeContainer.h"
 
 #include <zlib.h>
@@ -171,6 +172,59 @@ void PrintPreviews(int runs)
     std::printf("the 5 MB preview within 1.5x of the 50 KB one: %s\n", met ? "yes" : "no");
 }
 
+// A plain write of the bytes a cache holds: the floor of making a cache.
+bool PlainWrite(const std::wstring& path, const std::vector<uint8_t>& bytes)
+{
+    HANDLE file = CreateFileW(
+        path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+        && written == bytes.size();
+    CloseHandle(file);
+    return whole;
+}
+
+// The Preview cache of the panel's list and the settings page's strip: a
+// cached theme against one preview load of it, and a first read (preview
+// load and cache written) against a preview load plus a plain write.
+void PrintPreviewCache(size_t bodyBytes, const char* label, int runs)
+{
+    std::wstring folder = TempPath(L"trivane-bench-themes");
+    CreateDirectoryW(folder.c_str(), nullptr);
+    CreateDirectoryW((folder + L"\\Preview").c_str(), nullptr);
+    std::wstring path = folder + L"\\Cached.trivane";
+    std::wstring cache = folder + L"\\Preview\\Cached.trivane";
+    CTheme theme;
+    BuildPreviewTheme(&theme, bodyBytes);
+    if (theme.Save(path.c_str(), 1) != 1)
+        std::exit(1);
+    CTheme previewed;
+    std::vector<uint8_t> cacheBytes;
+    if (previewed.Load(path.c_str(), 1) != 1 || !BuildContainerFile(previewed, 0, &cacheBytes))
+        std::exit(1);
+    double preview = MedianMs(runs, [&] { return CTheme().Load(path.c_str(), 1) == 1; });
+    double floor = MedianMs(runs, [&] {
+        return CTheme().Load(path.c_str(), 1) == 1 && PlainWrite(cache, cacheBytes);
+    });
+    double first = MedianMs(runs, [&] {
+        DeleteFileW(cache.c_str());
+        return LoadPreviewThroughCache(folder.c_str(), path.c_str()) != nullptr;
+    });
+    double cached = MedianMs(
+        runs, [&] { return LoadPreviewThroughCache(folder.c_str(), path.c_str()) != nullptr; });
+    std::printf("cache %s: cached %6.3f ms = %.2fx a preview load (%6.3f ms); first %6.3f ms = "
+                "%.2fx a preview load and a plain write\n",
+        label, cached, cached / preview, preview, first, first / floor);
+    std::printf("  goals: cached within 1.5x a preview load: %s; first within 2x: %s\n",
+        cached <= 1.5 * preview ? "yes" : "no", first <= 2 * floor ? "yes" : "no");
+    DeleteFileW(cache.c_str());
+    DeleteFileW(path.c_str());
+    RemoveDirectoryW((folder + L"\\Preview").c_str());
+    RemoveDirectoryW(folder.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -239,5 +293,7 @@ int main(int argc, char** argv)
     bool met = loadStored <= 1.5 * rawUncompress && loadCompressed <= 1.5 * rawUncompress;
     std::printf("each load within 1.5x of raw uncompress: %s\n", met ? "yes" : "no");
     PrintPreviews(runs * 40);
+    PrintPreviewCache(50 * 1024, "of a 50 KB theme", runs * 40);
+    PrintPreviewCache(5 * 1024 * 1024, "of a 5 MB theme ", runs * 40);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "MessagePump.h"
 #include "MouseInput.h"
 #include "PopupMenuWatch.h"
+#include "SampleLibrary.h"
 #include "ScreenCapture.h"
 #include "TestThemes.h"
 
@@ -175,7 +176,7 @@ TEST_F(SettingsPageScreenshot, TheThemePaneShowsItsThemesAndAnswersTheMouse)
     ClickMouse(FindColourOnScreen(strip_, kRed).Centre);
     EXPECT_EQ(2 * kPicture, Shown(preview_, kRed));
     EXPECT_EQ(0, Shown(preview_, kBlue));
-    Screenshot(sheet_, L"settings-page-themes.png");
+    Screenshot(sheet_, L"settings-page-themes-colours.png");
 
     // Between the two cells lies the preview list itself.
     const POINT list = FindColourOnScreen(preview_, kRed).Centre;
@@ -191,6 +192,23 @@ TEST_F(SettingsPageScreenshot, TheThemePaneShowsItsThemesAndAnswersTheMouse)
     EXPECT_TRUE(PumpMessagesUntil([&] { return Shown(strip_, kBlue) == 0; }, kRefillMs));
     EXPECT_EQ(deleteOnly, RightClickMenu(FindColourOnScreen(strip_, kRed).Centre))
         << "after the refill";
+}
+
+// The README's picture of the settings page: the sample themes the package
+// installs, the default one chosen, its pointers and role names in the
+// preview.
+TEST_F(SettingsPageScreenshot, TheReadmePictureShowsTheSampleThemes)
+{
+    ASSERT_TRUE(WriteSampleLibrary(themes_.Path(), folder_.Path()));
+    Open();
+    const auto drawn = [](const RECT& area) {
+        return [area] { return HasMoreThanOneColour(*CopyScreen(area)); };
+    };
+    ASSERT_TRUE(PumpMessagesUntil(drawn(strip_), kShowMs)) << "the default theme's cell";
+    ClickMouse({strip_.left + 40, strip_.top + 40});
+    MoveMouseTo({1270, 1010});
+    EXPECT_TRUE(PumpMessagesUntil(drawn(preview_), kShowMs)) << "its pointers in the preview";
+    Screenshot(sheet_, L"settings-page-themes.png");
 }
 
 // "Options >>" swaps in the options pane with its tabs; the drags there

@@ -1,5 +1,5 @@
 // Every text the settings page draws reads on the skin under it, theme
-// names over the strip's selection frame too.
+// names over the strip's selection frame too, and stays in its place.
 
 #include "CplTestSupport.h"
 
@@ -10,8 +10,9 @@
 #include "ScreenCapture.h"
 #include "SettingsPage.h"
 #include "TextContrast.h"
+#include "TextFit.h"
 
-#include <algorithm>
+#include <functional>
 
 using namespace cpl;
 
@@ -25,28 +26,20 @@ POINT Centre(const RECT& box)
 // The texts of every window the page's objects lie in.
 std::vector<ShownText> PageTexts()
 {
-    std::vector<LMObj*> roots;
-    for (LMObj* object :
-         {static_cast<LMObj*>(PageState.Bar), static_cast<LMObj*>(ThemePane.StripList),
-          static_cast<LMObj*>(ThemePane.PreviewList), static_cast<LMObj*>(OptionsPane.Preview)}) {
-        while (object && object->Parent)
-            object = object->Parent;
-        if (object && std::find(roots.begin(), roots.end(), object) == roots.end())
-            roots.push_back(object);
-    }
-    std::vector<ShownText> texts;
-    for (LMObj* root : roots) {
-        const std::vector<ShownText> more = ShownTexts(root);
-        texts.insert(texts.end(), more.begin(), more.end());
-    }
-    return texts;
+    return ShownTextsOfTrees(
+        {PageState.Bar, ThemePane.StripList, ThemePane.PreviewList, OptionsPane.Preview});
 }
 
-using SkinContrast = PageFixture;
+class SkinContrast : public PageFixture {
+protected:
+    // Opens the page over three themes and shows the themes pane with a
+    // cell lit, then the options pane, handing each view to `check`.
+    void WalkPage(const std::function<void(const char*)>& check);
+};
 
 }  // namespace
 
-TEST_F(SkinContrast, EveryTextReadsOnTheSkinUnderIt)
+void SkinContrast::WalkPage(const std::function<void(const char*)>& check)
 {
     for (const wchar_t* name : {L"Aspen", L"Juniper", L"Larch"}) {
         ASSERT_TRUE(WriteCursorTheme(themes_.File(std::wstring(name) + L".Trivane"),
@@ -58,15 +51,28 @@ TEST_F(SkinContrast, EveryTextReadsOnTheSkinUnderIt)
     ShowWindow(page_, SW_SHOW);
     ShowWindow(host_, SW_SHOW);
     SetForegroundWindow(host_);
-    auto expectTextsRead = [&](const char* view) {
-        ASSERT_TRUE(WaitUntilStill(host_));
-        ExpectTextsRead(PageTexts(), {host_}, view);
-    };
     ASSERT_GE(ThemePane.CellRecords.size(), 3u);
     // The strip's frame follows the pointer onto a cell.
     MoveMouseTo(Centre(ScreenRectOfObject(ThemePane.StripList->Children.front())));
-    expectTextsRead("themes, cell lit");
+    ASSERT_TRUE(WaitUntilStill(host_));
+    check("themes, cell lit");
     ClickMouse(Centre(ScreenRectOfObject(PageState.Buttons[kBarOptions])));
     MoveMouseTo({1270, 1010});
-    expectTextsRead("options");
+    ASSERT_TRUE(WaitUntilStill(host_));
+    check("options");
+}
+
+TEST_F(SkinContrast, EveryTextReadsOnTheSkinUnderIt)
+{
+    WalkPage([this](const char* view) { ExpectTextsRead(PageTexts(), {host_}, view); });
+}
+
+// No text runs past its place or into another's, on both panes.
+TEST_F(SkinContrast, EveryTextFitsItsPlace)
+{
+    WalkPage([this](const char* view) {
+        ExpectTextsFit(PageTexts(), {host_}, view);
+        EXPECT_TRUE(WriteScreenshot(ViewScreenshotName("settings-page", view),
+                                    *CopyClientFromScreen(host_)));
+    });
 }

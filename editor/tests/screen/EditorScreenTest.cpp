@@ -14,9 +14,11 @@
 #include "FileDialog.h"
 #include "MessagePump.h"
 #include "MouseInput.h"
+#include "SampleLibrary.h"
 #include "ScreenCapture.h"
 #include "SoundFixtures.h"
 #include "TestThemes.h"
+#include "TextFit.h"
 
 #include <commctrl.h>
 
@@ -106,6 +108,13 @@ protected:
     CEditorMFCView* view_ = nullptr;
 };
 
+// The texts of a grid's page: its scene (captions, links) and its pane's
+// title bar.
+std::vector<ShownText> GridPageTexts(const CEditorMFCView& view, int grid)
+{
+    return ShownTextsOfTrees({view.Grid(grid).SceneRoot, view.PaneTitleText(grid)});
+}
+
 }  // namespace
 
 // Each tab shows its page with the theme's pictures where its grid lies;
@@ -128,7 +137,7 @@ TEST_F(EditorScreenshot, EachTabShowsItsPage)
         int Pixels;
         const wchar_t* Screenshot;
     } tabs[] = {
-        {kCursorsTab, kHelp, 32 * 32, L"editor-cursors.png"},
+        {kCursorsTab, kHelp, 32 * 32, L"editor-cursors-test-theme.png"},
         {kEffectsTab, kGrey, 8 * 8, L"editor-effects.png"},
         {kTrailsTab, kGrey, 4 * 4, L"editor-trails.png"},
         {kSoundsTab, 0, 0, L"editor-sounds.png"},
@@ -256,4 +265,35 @@ TEST_F(EditorScreenshot, ClosingAnEditedDocumentAsksToSaveIt)
         PumpMessagesFor(0);
     }
     DocSetFileDialogHandler(nullptr);
+}
+
+// No text of the three grid pages runs past its place or into another's.
+TEST_F(EditorScreenshot, EveryTextFitsItsPlace)
+{
+    OpenTheme();
+    const std::pair<int, const char*> pages[] = {
+        {kCursorsTab, "cursors"}, {kEffectsTab, "effects"}, {kTrailsTab, "trails"}};
+    for (int grid = 0; grid < kGridCount; ++grid) {
+        ChooseTab(pages[grid].first);
+        ExpectTextsFit(GridPageTexts(*view_, grid), {MainWindow()}, pages[grid].second);
+        EXPECT_TRUE(WriteScreenshot(ViewScreenshotName("editor-fit", pages[grid].second),
+                                    *CopyClientFromScreen(MainWindow())));
+    }
+}
+
+// The README's picture of the editor: the package's default theme open on
+// its cursors page, its pointers in the grid.
+TEST_F(EditorScreenshot, TheReadmePictureShowsTheDefaultTheme)
+{
+    ASSERT_TRUE(WriteSampleLibrary(folder_.Path(), folder_.Path()));
+    // Its busy pointers move on: the window is never still.
+    ASSERT_TRUE(Start(L"\"" + folder_.File(kDefaultThemeFile) + L"\"", SW_SHOWNORMAL));
+    SetForegroundWindow(MainWindow());
+    PumpMessagesFor(1000);
+    ASSERT_FALSE(Document(0)->Views().empty());
+    const auto* view = dynamic_cast<CEditorMFCView*>(Document(0)->Views().front());
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(kCursorsTab, view->CurrentTab);
+    EXPECT_TRUE(HasMoreThanOneColour(*CopyClientFromScreen(view->CursorsSceneHost)));
+    EXPECT_TRUE(WriteScreenshot(L"editor-cursors.png", *CopyClientFromScreen(MainWindow())));
 }

@@ -11,34 +11,11 @@
 #include "TempFolder.h"
 #include "TestThemes.h"
 
-#include <sstream>
+#include <algorithm>
 
 namespace {
 
 constexpr DWORD kClickMs = 10000;
-
-// The log's lines; read while the engine may be writing it.
-std::vector<std::string> LogLines(const std::wstring& path)
-{
-    std::vector<std::string> lines;
-    ScopedFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file)
-        return lines;
-    std::string text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file.Get(), buffer, sizeof(buffer), &read, nullptr) && read > 0)
-        text.append(buffer, read);
-    std::istringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The lines after the first drawn arrow, or none before it.
 std::vector<std::string> AfterFirstArrow(const std::vector<std::string>& lines)
@@ -76,20 +53,18 @@ TEST_F(TrackingProcessTest, AClickPressesTheDrawnArrowAndPlaysItsSounds)
 {
     TempFolder folder;
     std::wstring log = folder.File(L"engine.log");
-    SetEnvironmentVariableW(L"TRIVANE_TEST_LOG", log.c_str());
-    EngineProcess engine = StartProgram(ProgramBesideTests(L"TrivaneTestEngine.exe"));
-    SetEnvironmentVariableW(L"TRIVANE_TEST_LOG", nullptr);
+    EngineProcess engine = StartLoggingTestEngine(log);
     ASSERT_TRUE(engine.IsValid());
     HWND window = WaitForEngineWindow(engine.Id(), kEngineStartMs);
     ASSERT_NE(nullptr, window);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return !LogLines(log).empty(); }, kEngineStartMs))
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !TestEngineLog(log).empty(); }, kEngineStartMs))
         << "the arrow was never drawn";
-    EXPECT_EQ("state 0-1", LogLines(log).front());
+    EXPECT_EQ("state 0-1", TestEngineLog(log).front());
 
     LeftClick();
-    PumpMessagesUntil([&] { return AfterFirstArrow(LogLines(log)).size() >= 4; }, kClickMs);
+    PumpMessagesUntil([&] { return AfterFirstArrow(TestEngineLog(log)).size() >= 4; }, kClickMs);
     EXPECT_EQ((std::vector<std::string>{"state 0-2", "sound 0", "state 0-1", "sound 1"}),
-              AfterFirstArrow(LogLines(log)));
+              AfterFirstArrow(TestEngineLog(log)));
 
     ASSERT_TRUE(PostEngineMessage(window, L"WM_TRV_SHUTDOWN"));
     EXPECT_EQ(1u, engine.WaitForExit(kEngineExitMs));

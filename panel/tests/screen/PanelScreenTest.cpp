@@ -3,167 +3,15 @@
 // does to the pictures of its buttons, hover bars, scroll thumbs and shadow
 // preview; and how well every text reads on the skin under it.
 
-#include "CQVSliderObj.h"
+#include "PanelScreen.h"
+
 #include "DialogWatch.h"
-#include "LMObjGlobals.h"
-#include "LibraryRows.h"
-#include "LibraryTestSupport.h"
-#include "MainDialogTestSupport.h"
-#include "MessagePump.h"
-#include "MouseInput.h"
 #include "PanelImages.h"
-#include "PanelShell.h"
-#include "ScreenCapture.h"
-#include "SkinImages.h"
-#include "SoundFixtures.h"
-#include "TextContrast.h"
 
 #include <functional>
 #include <memory>
 
 namespace {
-
-// The two themes' pictures, one colour each (0xRRGGBB).
-constexpr uint32_t kAspen = 0xE0307A, kJuniper = 0x2F9FD0;
-constexpr int kTolerance = 2;
-constexpr POINT kAway{1270, 1010};
-// Where every page panel shows its own picture, in its left margin.
-constexpr POINT kPlainSpot{5, 300};
-
-TestCursor FlatCursor(uint32_t rgb)
-{
-    TestCursor cursor;
-    cursor.Colour = 0xFF000000u | rgb;
-    return cursor;
-}
-
-uint32_t SkinPixel(int pngId, int x, int y)
-{
-    std::unique_ptr<LMBitmap> bitmap(LoadSkinBitmap(pngId));
-    return bitmap ? *bitmap->PixelAt(x, y) & 0xFFFFFF : 0xDEADBEEF;
-}
-
-uint32_t ScreenPixel(POINT at)
-{
-    return CopyScreen(RECT{at.x, at.y, at.x + 1, at.y + 1})->Pixel(0, 0) & 0xFFFFFF;
-}
-
-// A point of an object on the screen, in the object's own coordinates.
-POINT At(const LMObj* object, int x, int y)
-{
-    auto* holder = const_cast<LMObj*>(object)->FindWindowObj();
-    int offsetX = 0, offsetY = 0;
-    const_cast<LMObj*>(object)->GetScreenOffset(&offsetX, &offsetY);
-    POINT point{offsetX + x, offsetY + y};
-    ClientToScreen(holder->Window, &point);
-    return point;
-}
-
-POINT Centre(const LMObj* object)
-{
-    return At(object, object->VisibleWidth / 2, object->VisibleHeight / 2);
-}
-
-// The object's visible rectangle on the screen, grown by margin on each side.
-RECT ScreenRectOf(const LMObj* object, int margin = 0)
-{
-    const POINT corner = At(object, 0, 0);
-    return {corner.x - margin, corner.y - margin, corner.x + object->VisibleWidth + margin,
-            corner.y + object->VisibleHeight + margin};
-}
-
-// Whether the object's point shows the skin picture's point.
-bool ShowsSkin(const LMObj* object, POINT at, int pngId, POINT inPicture)
-{
-    return NearColour(ScreenPixel(At(object, at.x, at.y)),
-                      SkinPixel(pngId, inPicture.x, inPicture.y), kTolerance);
-}
-
-class PanelScreen : public MainDialogTest {
-protected:
-    void SetUp() override
-    {
-        MainDialogTest::SetUp();
-        MoveMouseTo(kAway);
-    }
-
-    void WriteLibrary()
-    {
-        ASSERT_TRUE(SaveTestTheme(themes_.File(L"Aspen.Trivane"),
-                                  *NamedTheme(L"Aspen", {FlatCursor(kAspen)})));
-        ASSERT_TRUE(SaveTestTheme(themes_.File(L"Juniper.Trivane"),
-                                  *NamedTheme(L"Juniper", {FlatCursor(kJuniper)})));
-        ASSERT_TRUE(
-            SaveTestTheme(themes_.File(L"Ripples.Trivane"), *SpriteTheme(L"Ripples", {0, 3}, {})));
-        ASSERT_TRUE(SaveTestTheme(themes_.File(L"Dots.Trivane"), *SpriteTheme(L"Dots", {}, {0})));
-        const std::string wave = MakeWave(64);
-        ASSERT_TRUE(WriteBytesToFile(sounds_.File(L"Click.wav"), wave.data(), wave.size()));
-    }
-
-    void Open()
-    {
-        ASSERT_NE(nullptr, OpenDialog());
-        ShowWindow(dialog_, SW_SHOW);
-        SetForegroundWindow(dialog_);
-        ASSERT_TRUE(WaitUntilStill(dialog_));
-    }
-
-    CQVObj* Control(int id) const { return FindControl(PanelShell.Root.get(), id); }
-
-    static const CQVSliderObj* FindSlider(const LMObj* object, int id)
-    {
-        const auto* slider = dynamic_cast<const CQVSliderObj*>(object);
-        if (slider && slider->ControlId == id)
-            return slider;
-        for (const LMObj* child : object->Children) {
-            if (const CQVSliderObj* found = FindSlider(child, id))
-                return found;
-        }
-        return nullptr;
-    }
-    const LMObj* Slider(int id) const { return FindSlider(PanelShell.Root.get(), id); }
-
-    // The pointer leaves the dialog; Wine tells the window a moment later.
-    void MoveAway()
-    {
-        MoveMouseTo(kAway);
-        PumpMessagesUntil([] { return HoveredObject == nullptr; }, 1000);
-        EXPECT_TRUE(WaitUntilStill(dialog_));
-    }
-
-    // A side tab clicked, and the page faded in.
-    void ShowPage(int tab)
-    {
-        ClickMouse(Centre(Library.SideTabs[static_cast<size_t>(tab)]));
-        MoveAway();
-    }
-
-    void Click(const LMObj* object)
-    {
-        ClickMouse(Centre(object));
-        MoveAway();
-    }
-
-    // A theme row of the list, 62 pixels each, row 0 for no theme.
-    POINT ThemeRow(int row) const { return At(Library.ThemeList.Container, 300, row * 62 + 31); }
-
-    void Screenshot(const wchar_t* name)
-    {
-        EXPECT_TRUE(WriteScreenshot(name, *CopyClientFromScreen(dialog_)));
-    }
-
-    int ColourOn(const LMObj* area, uint32_t rgb) const
-    {
-        return FindColourOnScreen(ScreenRectOf(area), rgb).Count;
-    }
-
-    // Every text shown now on what lies under it; `view` names them.
-    void ExpectTextsRead(const char* view)
-    {
-        ASSERT_TRUE(WaitUntilStill(dialog_));
-        ::ExpectTextsRead(ShownTexts(PanelShell.Root.get()), {dialog_}, view);
-    }
-};
 
 using PanelScreenshot = PanelScreen;
 using PanelOnScreen = PanelScreen;
@@ -182,7 +30,7 @@ TEST_F(PanelScreenshot, EveryPageAndSubTabIsDrawn)
         int PagePng;
         const wchar_t* Screenshot;
     } pages[] = {
-        {kThemesTab, kThemesPage, kPngPageList.Id, L"panel-themes.png"},
+        {kThemesTab, kThemesPage, kPngPageList.Id, L"panel-themes-list.png"},
         {kEffectsTab, kEffectsPage, kPngPageTwoLists.Id, L"panel-effects.png"},
         {kTrailsTab, kTrailsPage, kPngPageList.Id, L"panel-trails.png"},
         {kSoundsTab, kSoundsPage, kPngPageTwoLists.Id, L"panel-sounds.png"},
@@ -260,14 +108,20 @@ TEST_F(PanelOnScreen, PushButtonsShowOverDownAndDefault)
 {
     WriteLibrary();
     Open();
+    // Without a current theme the library pages' Apply says a cursor theme
+    // comes first.
     const struct {
         int Tab, SubTab, Id;
         const wchar_t* Dialog;  // the button opens it
+        int Closer;             // the dialog's button that closes it
     } buttons[] = {
-        {kThemesTab, -1, 93, nullptr},     {kThemesTab, -1, 26, nullptr},
-        {kEffectsTab, -1, 90, nullptr},    {kTrailsTab, -1, 91, nullptr},
-        {kSoundsTab, -1, 105, nullptr},    {kSettingsTab, 0, 95, nullptr},
-        {kSettingsTab, 2, 92, L"Hot key"},
+        {kThemesTab, -1, 93, nullptr, 0},
+        {kThemesTab, -1, 26, nullptr, 0},
+        {kEffectsTab, -1, 90, L"Trivane", IDOK},
+        {kTrailsTab, -1, 91, L"Trivane", IDOK},
+        {kSoundsTab, -1, 105, L"Trivane", IDOK},
+        {kSettingsTab, 0, 95, nullptr, 0},
+        {kSettingsTab, 2, 92, L"Hot key", IDCANCEL},
     };
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.Id);
@@ -287,7 +141,7 @@ TEST_F(PanelOnScreen, PushButtonsShowOverDownAndDefault)
         {
             std::unique_ptr<DialogWatch> watch;
             if (button.Dialog)
-                watch = std::make_unique<DialogWatch>(button.Dialog, IDCANCEL, 5000);
+                watch = std::make_unique<DialogWatch>(button.Dialog, button.Closer, 5000);
             ReleaseMouse(Centre(control));
         }
         if (!button.Dialog) {
@@ -375,31 +229,87 @@ TEST_F(PanelOnScreen, TheShadowPreviewFollowsItsSlidersAndTheAppliedTheme)
 }
 
 // Each page, sub-tab and the theme cursors page, with a list's rows on its
-// hover and selection bars and a side tab's band faded in.
-TEST_F(PanelOnScreen, EveryTextReadsOnTheSkinUnderIt)
+// hover and selection bars and a side tab's band faded in; `check` looks at
+// each view.
+void PanelScreen::WalkEveryView(const std::function<void(const char*)>& check)
 {
     WriteLibrary();
     Open();
     ClickMouse(ThemeRow(1));
     PumpMessagesFor(800);
     MoveMouseTo(ThemeRow(2));
-    ExpectTextsRead("themes, rows lit");
+    check("themes, rows lit");
     MoveMouseTo(Centre(Library.SideTabs[kEffectsTab]));
-    ExpectTextsRead("side tab hovered");
+    check("side tab hovered");
     const std::pair<int, const char*> pages[] = {
         {kEffectsTab, "effects"},      {kTrailsTab, "trails"}, {kSoundsTab, "sounds"},
         {kOnlineTab, "online themes"}, {kAboutTab, "about"},   {kSettingsTab, "settings"}};
     for (const auto& [tab, view] : pages) {
         ShowPage(tab);
-        ExpectTextsRead(view);
+        check(view);
     }
     Click(PanelShell.SubTabs[1]);
-    ExpectTextsRead("settings, shadow");
+    check("settings, shadow");
+    Click(ShadowPage.LightLink);
+    check("settings, shadow, dynamic");
+    Click(ShadowPage.OffsetLink);
     Click(PanelShell.SubTabs[2]);
-    ExpectTextsRead("settings, general");
+    check("settings, general");
     ShowPage(kThemesTab);
     ClickMouse(ThemeRow(1));
     PumpMessagesFor(800);  // the row buttons wait 750 ms after a row click
     Click(Library.RowButtons.Cursors);
-    ExpectTextsRead("theme cursors");
+    check("theme cursors");
+}
+
+TEST_F(PanelOnScreen, EveryTextReadsOnTheSkinUnderIt)
+{
+    WalkEveryView([this](const char* view) { ExpectTextsRead(view); });
+}
+
+// No text runs past its place or into another's, on every view.
+TEST_F(PanelOnScreen, EveryTextFitsItsPlace)
+{
+    WalkEveryView([this](const char* view) {
+        ASSERT_TRUE(WaitUntilStill(dialog_));
+        ExpectTextsFit(ShownTexts(PanelShell.Root.get()), {dialog_}, view);
+        Screenshot(ViewScreenshotName("panel-view", view).c_str());
+    });
+}
+
+// Scrolled to the end, the last theme's selection bar shows whole, its
+// bottom edge too.
+TEST_F(PanelOnScreen, TheLastRowShowsItsWholeSelectionBarAtTheEnd)
+{
+    WriteLibrary();
+    for (const wchar_t* name : {L"Birch", L"Cedar", L"Elm", L"Fir", L"Hazel"}) {
+        ASSERT_TRUE(SaveTestTheme(themes_.File(std::wstring(name) + L".Trivane"),
+                                  *NamedTheme(name, {FlatCursor(kJuniper)})));
+    }
+    Open();
+    const PanelList& list = Library.ThemeList;
+    ASSERT_NE(nullptr, list.Container);
+    const RECT clip = ScreenRectOf(list.Container->Parent);
+    TurnWheel(ThemeRow(1), -20);
+    MoveAway();
+    ClickMouse({(clip.left + clip.right) / 2, clip.bottom - 20});
+    MoveAway();
+    ASSERT_EQ(7, list.Selected) << "the seventh theme, after the row for no theme";
+    const RECT bar = ScreenRectOf(list.SelectionBar);
+    Screenshot(L"panel-themes-last-row.png");
+    EXPECT_LE(bar.bottom, clip.bottom)
+        << "the bar ends at " << bar.bottom << ", its clip at " << clip.bottom;
+    EXPECT_GE(bar.top, clip.top);
+}
+
+// The README's picture of the panel: the sample themes the package installs,
+// the default one applied and chosen, its pointers drawn in the strip.
+TEST_F(PanelOnScreen, TheReadmePictureShowsTheSampleThemes)
+{
+    WriteSampleLibraryAndApplyItsTheme();
+    PumpMessagesFor(800);  // the row buttons wait 750 ms after a row click
+    EXPECT_EQ(1, Library.ThemeList.Selected);
+    std::unique_ptr<DibCanvas> list = CopyScreen(ScreenRectOf(Library.ThemeList.Container));
+    EXPECT_TRUE(HasMoreThanOneColour(*list)) << "the default theme's row and preview";
+    Screenshot(L"panel-themes.png");
 }
