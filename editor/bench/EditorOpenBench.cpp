@@ -2,6 +2,7 @@
 // library's full load of the same file, for a small and a large theme, timed
 // side by side in one run. Usage: editor_benchmark [runs]
 
+#include "BenchSupport.h"
 #include "CEditorMFCApp.h"
 #include "CEditorMFCDoc.h"
 #include "CMDIChildWnd.h"
@@ -20,7 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,20 +115,6 @@ bool WriteTheme(const ThemeShape& shape, const std::wstring& path)
     return theme.Save(path.c_str(), 1) == 1;
 }
 
-double NowMs()
-{
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void Dispatch(MSG& message)
 {
     TranslateMessage(&message);
@@ -152,32 +138,48 @@ void DispatchAll()
         Dispatch(message);
 }
 
-struct OpenTimes {
-    double Whole;
-    double Drawing;
+// The document frame a timed run left open, closed before the next run.
+class OpenFrame {
+public:
+    void Keep(HWND frame) { frame_ = frame; }
+    void Close()
+    {
+        if (frame_)
+            SendMessageW(frame_, WM_CLOSE, 0, 0);
+        frame_ = nullptr;
+        DispatchAll();
+    }
+
+private:
+    HWND frame_ = nullptr;
 };
 
 // The user's path: the application opens the file (as File > Open and the
 // command line do), and the new frame is drawn.
-OpenTimes TimeEditorOpen(CEditorMFCApp& app, const std::wstring& path)
+bool OpenAndDraw(CEditorMFCApp& app, const std::wstring& path, OpenFrame& open)
 {
-    const double start = NowMs();
     CDocument* document = app.OpenDocumentFile(path.c_str());
-    if (!document || document->Frames().empty()) {
-        std::fprintf(stderr, "the editor did not open the theme\n");
-        std::exit(1);
-    }
+    if (!document || document->Frames().empty())
+        return false;
     HWND frame = document->Frames().front()->GetSafeHwnd();
-    const double opened = NowMs();
+    open.Keep(frame);
     RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     DispatchPosted();
-    const OpenTimes times = {NowMs() - start, NowMs() - opened};
-    SendMessageW(frame, WM_CLOSE, 0, 0);
-    DispatchAll();
-    return times;
+    return true;
 }
 
 constexpr const wchar_t* kBareFrameClass = L"TrivaneBenchBareFrame";
+
+void RegisterBareFrameClass()
+{
+    WNDCLASSEXW frameClass = {};
+    frameClass.cbSize = sizeof(frameClass);
+    frameClass.lpfnWndProc = DefMDIChildProcW;
+    frameClass.hInstance = GetModuleHandleW(nullptr);
+    frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    frameClass.lpszClassName = kBareFrameClass;
+    RegisterClassExW(&frameClass);
+}
 
 HWND BareDialog(UINT id, HWND parent, int x, int y, int width, int height)
 {
@@ -192,11 +194,9 @@ HWND BareDialog(UINT id, HWND parent, int x, int y, int width, int height)
 // The window system's share of an open: a document frame of the editor's
 // size holding the first page's dialogs alone (the tab host with its tabs,
 // the cursors page and its pane, textured and placed as the view places
-// them), drawn and closed; no theme and no toolkit object.
-double TimeBareFirstPage(CEditorMFCApp& app)
+// them), drawn; no theme and no toolkit object.
+bool OpenBareFirstPage(CEditorMFCApp& app, OpenFrame& open)
 {
-    HWND client = app.MainFrame()->MDIClient();
-    const double start = NowMs();
     // The style and place of the editor's document frames.
     MDICREATESTRUCTW create = {};
     create.szClass = kBareFrameClass;
@@ -205,8 +205,11 @@ double TimeBareFirstPage(CEditorMFCApp& app)
     create.cx = 960;
     create.cy = 700;
     create.style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
-    auto frame = reinterpret_cast<HWND>(
-        SendMessageW(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    auto frame = reinterpret_cast<HWND>(SendMessageW(app.MainFrame()->MDIClient(), WM_MDICREATE, 0,
+                                                     reinterpret_cast<LPARAM>(&create)));
+    if (!frame)
+        return false;
+    open.Keep(frame);
     RECT area{};
     GetClientRect(frame, &area);
     const int width = area.right, height = area.bottom;
@@ -221,61 +224,51 @@ double TimeBareFirstPage(CEditorMFCApp& app)
     BareDialog(kIdCursorPane, page, width - 340, 10, 0, 0);
     RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     DispatchPosted();
-    const double elapsed = NowMs() - start;
-    SendMessageW(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(frame), 0);
-    DispatchAll();
-    return elapsed;
+    return true;
 }
 
-double TimeLoad(const std::wstring& path)
+bool Load(const std::wstring& path)
 {
-    const double start = NowMs();
     CTheme theme;
-    if (theme.Load(path.c_str(), 0) != 1) {
-        std::fprintf(stderr, "the library did not load the theme\n");
-        std::exit(1);
-    }
-    return NowMs() - start;
+    return theme.Load(path.c_str(), 0) == 1;
 }
 
-struct Figures {
-    double OpenMs;
-    double DrawingMs;
-    double LoadMs;
-    long long FileBytes;
-};
+long long FileBytes(const std::wstring& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+    return static_cast<long long>(data.nFileSizeLow);
+}
+
+void PrintShape(CEditorMFCApp& app, const ThemeShape& shape, const std::wstring& path, int runs,
+                double bareMs)
+{
+    OpenFrame open;
+    // Warm: the first open loads the code of the dialogs and the theme.
+    OpenAndDraw(app, path, open);
+    const PairedMs figures = PairedMedianMs(
+        runs, [&] { open.Close(); }, [&] { return OpenAndDraw(app, path, open); },
+        [&] { return Load(path); });
+    open.Close();
+    const double ratio = figures.Work / figures.Anchor;
+    std::printf(
+        "%s theme, %lld bytes: open %6.1f ms, load %6.1f ms; open beyond the load %5.1f ms, "
+        "beyond the load and the window system's share %5.1f ms\n",
+        shape.Name, FileBytes(path), figures.Work, figures.Anchor, figures.Work - figures.Anchor,
+        figures.Work - figures.Anchor - bareMs);
+    std::printf("  open / load = %.2fx; goal <= %.0fx: %s\n", ratio, kGoalRatio,
+                ratio <= kGoalRatio ? "met" : "not met");
+}
 
 double MedianBareFirstPage(CEditorMFCApp& app, int runs)
 {
-    WNDCLASSEXW frameClass = {};
-    frameClass.cbSize = sizeof(frameClass);
-    frameClass.lpfnWndProc = DefMDIChildProcW;
-    frameClass.hInstance = GetModuleHandleW(nullptr);
-    frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    frameClass.lpszClassName = kBareFrameClass;
-    RegisterClassExW(&frameClass);
-    std::vector<double> times;
-    TimeBareFirstPage(app);
-    for (int i = 0; i < runs; ++i)
-        times.push_back(TimeBareFirstPage(app));
-    return Median(times);
-}
-
-// Open and load alternate, so that a slower spell of the machine weighs on both.
-Figures TimeShape(CEditorMFCApp& app, const std::wstring& path, int runs)
-{
-    std::vector<double> opens, drawings, loads;
-    TimeEditorOpen(app, path);  // warm: the first open loads the dialogs' code
-    for (int i = 0; i < runs; ++i) {
-        loads.push_back(TimeLoad(path));
-        const OpenTimes open = TimeEditorOpen(app, path);
-        opens.push_back(open.Whole);
-        drawings.push_back(open.Drawing);
-    }
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
-    return {Median(opens), Median(drawings), Median(loads),
-            static_cast<long long>(data.nFileSizeLow)};
+    RegisterBareFrameClass();
+    OpenFrame open;
+    OpenBareFirstPage(app, open);
+    const double median = MedianMs(
+        runs, [&] { open.Close(); }, [&] { return OpenBareFirstPage(app, open); });
+    open.Close();
+    return median;
 }
 
 }  // namespace
@@ -294,7 +287,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("median of %d runs; open: the editor opens the file and its new frame is drawn;\n"
-                "load: CTheme::Load(path, 0) of the same file\n",
+                "load: CTheme::Load(path, 0) of the same file, timed in turn with the open\n",
                 runs);
     const double bare = MedianBareFirstPage(app, runs);
     std::printf("the window system's share: a frame with the first page's dialogs alone, drawn: "
@@ -304,16 +297,7 @@ int main(int argc, char** argv)
         const std::wstring path = folder.File(shape.File);
         if (!WriteTheme(shape, path))
             return 1;
-        const Figures figures = TimeShape(app, path, runs);
-        const double ratio = figures.OpenMs / figures.LoadMs;
-        std::printf("%s theme, %lld bytes: open %6.1f ms (first drawing %5.1f ms), load %6.1f ms; "
-                    "open beyond the load %5.1f ms, beyond the load and the window system's share "
-                    "%5.1f ms\n",
-                    shape.Name, figures.FileBytes, figures.OpenMs, figures.DrawingMs,
-                    figures.LoadMs, figures.OpenMs - figures.LoadMs,
-                    figures.OpenMs - figures.LoadMs - bare);
-        std::printf("  open / load = %.2fx; goal <= %.0fx: %s\n", ratio, kGoalRatio,
-                    ratio <= kGoalRatio ? "met" : "not met");
+        PrintShape(app, shape, path, runs, bare);
     }
     app.CloseAllDocuments();
     return 0;
