@@ -72,7 +72,8 @@ TEST_F(SkinContrast, EveryTextFitsItsPlace)
 {
     WalkPage([this](const char* view) {
         ExpectTextsFit(PageTexts(), {host_}, view);
+        // The page alone: its test host is larger than the page.
         EXPECT_TRUE(WriteScreenshot(ViewScreenshotName("settings-page", view),
-                                    *CopyClientFromScreen(host_)));
+                                    *CopyClientFromScreen(page_)));
     });
 }
