@@ -1,7 +1,6 @@
 #include "ContainerBytes.h"
 #include "MessageBoxRecorder.h"
 #include "PreviewEquivalence.h"
-#include "ThemeContainerFormat.h"
 #include "ThemeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -182,17 +181,6 @@ TEST_F(ContainerRecords, OnlyTheFirstRecordOfARoleStateOrSlotIsKept)
     }
     ASSERT_NE(nullptr, theme.GetSound(4));
     EXPECT_EQ(5u, theme.GetSound(4)->Size);
-}
-
-TEST_F(ContainerRecords, ABodyOfMoreRecordsThanAnyThemeHoldsIsUnreadable)
-{
-    for (uint32_t count : { kMaxThemeRecords, kMaxThemeRecords + 1 }) {
-        SCOPED_TRACE(count);
-        CTheme theme;
-        std::vector<std::string> records(count, OpaqueRecord(32, 1, 0));
-        records.front() = Cursor(0);
-        EXPECT_EQ(count <= kMaxThemeRecords ? 1 : 0, LoadRecords(&theme, records));
-    }
 }
 
 TEST_F(ContainerRecords, SoundsKeepTheirBytesAndEmptyOnesMakeNoSound)

@@ -111,7 +111,8 @@ TEST(ParseFrameScript, OneEntryPerSeparatorPlusOne)
     }
 }
 
-// Scripts come from files: past either limit a script has no steps at all.
+// Scripts come from files: past either limit a script has no steps at all
+// (the step limit at its edge is read through a theme file in theme_tests).
 TEST(ParseFrameScript, ScriptsPastTheLimitsGiveNoTable)
 {
     std::wstring manySteps(2 * kLMMaxScriptSteps - 1, L';');
@@ -123,8 +124,6 @@ TEST(ParseFrameScript, ScriptsPastTheLimitsGiveNoTable)
         size_t entries;
     };
     const Case cases[] = {
-        { "steps at the limit", manySteps.substr(0, kLMMaxScriptSteps - 1), kLMMaxScriptSteps },
-        { "one step more", manySteps.substr(0, kLMMaxScriptSteps), 0 },
         { "far more steps", manySteps, 0 },
         { "text at the limit", longText, 1 },
         { "one character more", longText + L" ", 0 },
