@@ -2,6 +2,7 @@
 // zlib on the same body; then what a preview load costs for a small and a
 // large theme. Usage: theme_bench [runs]
 
+#include "BenchSupport.h"
 #include "CTheme.h"
 #include "LMToolkit.h"
 #include "PreviewCache.h"
@@ -76,30 +77,6 @@ void BuildLargeTheme(CTheme* theme)
     }
 }
 
-double NowMs()
-{
-    LARGE_INTEGER counter;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return counter.QuadPart * 1000.0 / frequency.QuadPart;
-}
-
-double MedianMs(int runs, const std::function<bool()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        double start = NowMs();
-        if (!work()) {
-            std::fprintf(stderr, "a run failed\n");
-            std::exit(1);
-        }
-        times.push_back(NowMs() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 std::wstring TempPath(const wchar_t* name)
 {
     wchar_t folder[MAX_PATH];
@@ -170,20 +147,6 @@ void PrintPreviews(int runs)
             small.FileBytes[i], small.Ms[i], large.FileBytes[i], large.Ms[i], ratio);
     }
     std::printf("the 5 MB preview within 1.5x of the 50 KB one: %s\n", met ? "yes" : "no");
-}
-
-// A plain write of the bytes a cache holds: the floor of making a cache.
-bool PlainWrite(const std::wstring& path, const std::vector<uint8_t>& bytes)
-{
-    HANDLE file = CreateFileW(
-        path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
-        && written == bytes.size();
-    CloseHandle(file);
-    return whole;
 }
 
 // The Preview cache of the panel's list and the settings page's strip: a

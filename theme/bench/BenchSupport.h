@@ -1,7 +1,6 @@
 #pragma once
-// What the panel's and the settings page's benchmarks share: medians of
-// timed runs, a plain file write (the floor of writing a cache), and a
-// Themes folder of many small cursor themes.
+// What the benchmarks share: medians of timed runs, a plain file write (the
+// floor of writing a cache), and a Themes folder of many small cursor themes.
 
 #include <functional>
 #include <string>
